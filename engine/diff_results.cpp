@@ -1,0 +1,119 @@
+#include "diff_results.h"
+
+#include <new>
+
+#include "diff_char_lines.h"
+#include "diff_text_lines.h"
+#include "file_text_reader.h"
+
+#ifdef _WIN32
+#include <malloc.h>
+#endif
+
+DiffResults::DiffResults() = default;
+
+DiffResults::~DiffResults() {
+    engine_.reset();
+    ownedText_[0].reset();
+    ownedText_[1].reset();
+#ifdef _WIN32
+    // Large comparisons leave large free blocks: hand them back.
+    _heapmin();
+#endif
+}
+
+int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath,
+                                int tabWidth) {
+    if (ran_) throw DiffErrors::AlreadyRun;
+    ran_ = true;  // also when reading fails: the object is used once
+    ownsTexts_ = true;
+    DiffErrors::Type missing = DiffErrors::None;
+    const char* paths[2] = {firstPath, secondPath};
+    bool absent[2] = {false, false};
+    for (int side = 0; side < 2; ++side) {
+        FileText file = ReadFileText(paths[side], tabWidth, side);
+        absent[side] = file.missing;
+        ownedText_[side] = std::move(file.bytes);
+        text_[side] = ownedText_[side].get();
+        size_[side] = file.size;
+    }
+    if (absent[0] && absent[1]) throw DiffErrors::BothFilesMissing;
+    if (absent[0]) missing = DiffErrors::FirstFileMissing;
+    if (absent[1]) missing = DiffErrors::SecondFileMissing;
+    const int result = RunEngine(engineKind, flags);
+    if (missing != DiffErrors::None) throw missing;
+    return result;
+}
+
+int DiffResults::CompareTexts(int engineKind, int flags, const char* first, uint32_t firstSize, const char* second,
+                              uint32_t secondSize) {
+    if (ran_) throw DiffErrors::AlreadyRun;
+    text_[0] = first;
+    size_[0] = firstSize;
+    text_[1] = second;
+    size_[1] = secondSize;
+    return RunEngine(engineKind, flags);
+}
+
+int DiffResults::RunEngine(int engineKind, int flags) {
+    ran_ = true;
+    try {
+        if (engineKind == Characters) {
+            engine_.reset(new DiffCharLines(flags));
+        } else {
+            engine_.reset(new DiffTextLines(flags));
+        }
+    } catch (const std::bad_alloc&) {
+        throw DiffErrors::OutOfMemory;
+    }
+    engine_->SetInput(text_[0], size_[0], text_[1], size_[1]);
+    engine_->Compute();
+    const uint32_t blocks = engine_->GetBlockCount();
+    if (blocks == 0) {
+        result_ = 0;
+    } else if (blocks > 1) {
+        result_ = 1;
+    } else {
+        const int side = engine_->GetItemCount(0) > 0 ? 0 : 1;
+        result_ = engine_->GetMarks(side)[0] == DiffConstants::Unchanged ? 0 : 1;
+    }
+    return result_;
+}
+
+const DiffLines& DiffResults::RequireEngine() const {
+    if (!engine_) throw DiffErrors::NotRun;
+    return *engine_;
+}
+
+uint32_t DiffResults::GetBlockCount() const { return engine_ ? engine_->GetBlockCount() : 0; }
+
+const DiffBlock* DiffResults::GetBlocks() const { return engine_ ? engine_->GetBlocks() : nullptr; }
+
+bool DiffResults::UsesTwoByteLineEnds(int side) const {
+    if (!engine_) return true;
+    return engine_->GetTwoByteTerminatorCount(side) >= engine_->GetOneByteTerminatorCount(side);
+}
+
+uint32_t DiffResults::GetLineCount(int side) const { return RequireEngine().GetItemCount(side); }
+
+uint32_t DiffResults::GetLineLength(int side, uint32_t line) const {
+    return static_cast<uint32_t>(RequireEngine().GetItemLength(side, line));
+}
+
+uint32_t DiffResults::GetLineLengthWithoutEnd(int side, uint32_t line) const {
+    const DiffLines& engine = RequireEngine();
+    const char* text = engine.GetItemStart(side, line);
+    uint32_t length = static_cast<uint32_t>(engine.GetItemLength(side, line));
+    for (int drop = 0; drop < 2 && length > 0; ++drop) {
+        const char last = text[length - 1];
+        if (last != '\r' && last != '\n') break;
+        --length;
+    }
+    return length;
+}
+
+const char* DiffResults::GetLineText(int side, uint32_t line) const {
+    return RequireEngine().GetItemStart(side, line);
+}
+
+int DiffResults::GetLineState(int side, uint32_t line) const { return RequireEngine().GetMarks(side)[line]; }

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "diff_block.h"
+#include "diff_errors.h"
+#include "diff_lines.h"
+#include "engine_memory.h"
+
+// The outcome of one comparison: owns the two texts (when it read them) and
+// the engine, and answers the queries every display asks. Use once:
+// construct, LoadAndCompare or CompareTexts, query, destroy.
+class DiffResults {
+public:
+    enum EngineKind { Lines = 0, Characters = 1 };
+
+    DiffResults();
+    ~DiffResults();
+    DiffResults(const DiffResults&) = delete;
+    DiffResults& operator=(const DiffResults&) = delete;
+
+    // Reads both files and compares them. Returns 0 when identical under the
+    // flags, 1 when they differ. Throws DiffErrors::Type; after
+    // FirstFileMissing or SecondFileMissing the comparison is complete.
+    int LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth);
+    // Compares two texts that the caller keeps alive as long as this object.
+    int CompareTexts(int engineKind, int flags, const char* first, uint32_t firstSize, const char* second,
+                     uint32_t secondSize);
+
+    int GetResult() const { return result_; }
+    uint32_t GetBlockCount() const;
+    const DiffBlock* GetBlocks() const;
+    bool UsesTwoByteLineEnds(int side) const;
+    uint32_t GetLineCount(int side) const;
+    uint32_t GetLineLength(int side, uint32_t line) const;
+    uint32_t GetLineLengthWithoutEnd(int side, uint32_t line) const;
+    const char* GetLineText(int side, uint32_t line) const;
+    int GetLineState(int side, uint32_t line) const;
+
+    // The engine, once a run has created it (null before).
+    const DiffLines* GetEngine() const { return engine_.get(); }
+
+private:
+    int RunEngine(int engineKind, int flags);
+    const DiffLines& RequireEngine() const;
+
+    int result_ = 0;
+    bool ran_ = false;
+    std::unique_ptr<DiffLines> engine_;
+    bool ownsTexts_ = false;
+    EngineArray<char> ownedText_[2];
+    const char* text_[2] = {nullptr, nullptr};
+    uint32_t size_[2] = {0, 0};
+};

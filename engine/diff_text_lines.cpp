@@ -1,0 +1,209 @@
+#include "diff_text_lines.h"
+
+#include <cstring>
+#include <vector>
+
+#include "line_key.h"
+#include "line_splitter.h"
+#include "middle_snake.h"
+
+DiffTextLines::DiffTextLines(int flags) : DiffLines(flags), equal_(ChooseLineEquality(flags)) {}
+
+DiffTextLines::~DiffTextLines() = default;
+
+int DiffTextLines::GetItemLength(int side, uint32_t index) const {
+    const TextLine& line = lines_[side][index];
+    return static_cast<int>(line.length + line.terminatorLength);
+}
+
+const char* DiffTextLines::GetItemStart(int side, uint32_t index) const { return lines_[side][index].start; }
+
+void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) {
+    DiffLines::SetInput(first, firstSize, second, secondSize);
+    // Lines are classified while they are split: first file, then second,
+    // so class numbers follow the order in which each text is first met.
+    classCapacity_ = 1024;
+    classes_ = AllocateEngineArray<LineClass>(classCapacity_);
+    classTableMask_ = 2047;
+    classTable_ = AllocateEngineArray<ClassSlot>(classTableMask_ + 1);
+    std::memset(classTable_.get(), 0, sizeof(ClassSlot) * (classTableMask_ + 1));
+    SplitAndClassify(0);
+    SplitAndClassify(1);
+    classTable_.reset();
+}
+
+void DiffTextLines::SplitAndClassify(int side) {
+    const char* p = text_[side];
+    const char* const end = p + size_[side];
+    const uint32_t size = size_[side];
+    const bool keepEndsApart = (flags_ & IgnoreLineEndings) != 0;
+
+    uint32_t capacity = size / 40 > 40 ? size / 40 : 40;
+    lines_[side] = AllocateEngineArray<TextLine>(capacity);
+    classOfLine_[side] = AllocateEngineArray<uint32_t>(capacity + 1);
+    uint32_t count = 0;
+    while (p < end) {
+        if (count == capacity) {
+            // Regrow from the average line length seen so far.
+            const uint32_t scanned = static_cast<uint32_t>(p - text_[side]);
+            const uint32_t average = scanned / count;
+            const uint64_t grown = static_cast<uint64_t>(capacity) + (size - scanned) / (average ? average : 1) + 16;
+            if (grown > 0xFFFFFFF0u) throw OutOfMemory;
+            capacity = static_cast<uint32_t>(grown);
+            GrowEngineArray(lines_[side], capacity);
+            GrowEngineArray(classOfLine_[side], capacity + 1);
+        }
+        const char* contentEnd = line_splitter::FindLineEnd(p, end);
+        const uint32_t terminator = line_splitter::TerminatorLength(contentEnd, end);
+        if (terminator == 2) {
+            ++twoByteEnds_[side];
+        } else if (terminator == 1) {
+            ++oneByteEnds_[side];
+        }
+        TextLine& line = lines_[side][count];
+        line.start = p;
+        const uint32_t contentLength = static_cast<uint32_t>(contentEnd - p);
+        line.length = keepEndsApart ? contentLength : contentLength + terminator;
+        line.terminatorLength = static_cast<uint8_t>(keepEndsApart ? terminator : 0);
+        classOfLine_[side][count] = ClassifyLine(side, p, line.length);
+        ++count;
+        p = contentEnd + terminator;
+    }
+    itemCount_[side] = count;
+}
+
+uint32_t DiffTextLines::ClassifyLine(int side, const char* start, uint32_t length) {
+    const uint32_t key = line_key::Compute(flags_, start, length);
+    uint32_t slot = key & classTableMask_;
+    for (;;) {
+        ClassSlot& entry = classTable_[slot];
+        if (entry.classPlusOne == 0) break;
+        if (entry.key == key) {
+            LineClass& candidate = classes_[entry.classPlusOne - 1];
+            if (equal_(candidate.start, candidate.length, start, length)) {
+                ++candidate.count[side];
+                return entry.classPlusOne - 1;
+            }
+        }
+        slot = (slot + 1) & classTableMask_;
+    }
+    if (classCount_ == classCapacity_) {
+        if (classCapacity_ > 0x7FFFFFFFu) throw OutOfMemory;
+        classCapacity_ *= 2;
+        GrowEngineArray(classes_, classCapacity_);
+    }
+    const uint32_t number = classCount_++;
+    LineClass& created = classes_[number];
+    created.start = start;
+    created.length = length;
+    created.count[side] = 1;
+    created.count[1 - side] = 0;
+    classTable_[slot] = ClassSlot{key, number + 1};
+    // Keep the table at most half full.
+    if (classCount_ * 2 > classTableMask_ + 1) GrowClassTable();
+    return number;
+}
+
+void DiffTextLines::GrowClassTable() {
+    const uint32_t oldSize = classTableMask_ + 1;
+    if (oldSize > 0x7FFFFFFFu) throw OutOfMemory;
+    const uint32_t newSize = oldSize * 2;
+    EngineArray<ClassSlot> grown = AllocateEngineArray<ClassSlot>(newSize);
+    std::memset(grown.get(), 0, sizeof(ClassSlot) * newSize);
+    const uint32_t mask = newSize - 1;
+    for (uint32_t i = 0; i < oldSize; ++i) {
+        const ClassSlot& entry = classTable_[i];
+        if (entry.classPlusOne == 0) continue;
+        uint32_t slot = entry.key & mask;
+        while (grown[slot].classPlusOne != 0) slot = (slot + 1) & mask;
+        grown[slot] = entry;
+    }
+    classTable_ = std::move(grown);
+    classTableMask_ = mask;
+}
+
+void DiffTextLines::Prepare() {
+    for (int side = 0; side < 2; ++side) {
+        const int other = 1 - side;
+        const uint32_t lineCount = itemCount_[side];
+        uint32_t shared = 0;
+        for (uint32_t i = 0; i < lineCount; ++i) {
+            if (classes_[classOfLine_[side][i]].count[other] != 0) ++shared;
+        }
+        compactLine_[side] = AllocateEngineArray<uint32_t>(shared);
+        compactClass_[side] = AllocateEngineArray<uint32_t>(shared);
+        uint8_t* marks = marks_[side].get();
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < lineCount; ++i) {
+            const uint32_t number = classOfLine_[side][i];
+            if (classes_[number].count[other] != 0) {
+                compactLine_[side][n] = i;
+                compactClass_[side][n] = number;
+                ++n;
+            } else {
+                marks[i] = Changed;  // no partner on the other side
+            }
+        }
+        compareCount_[side] = n;
+    }
+    // Only the compared sequences are needed from here on.
+    for (int side = 0; side < 2; ++side) classOfLine_[side].reset();
+    classes_.reset();
+}
+
+void DiffTextLines::ReleaseWorkspace() {
+    for (int side = 0; side < 2; ++side) {
+        classOfLine_[side].reset();
+        compactLine_[side].reset();
+        compactClass_[side].reset();
+    }
+    classes_.reset();
+}
+
+void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) {
+    marks_[side][compactLine_[side][comparedIndex]] = mark;
+}
+
+void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
+                                    uint32_t* yMiddle) {
+    middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(compactClass_[0].get(), compactClass_[1].get(),
+                                                             ForwardOrigin(), BackwardOrigin(), x0, x1, y0, y1,
+                                                             xMiddle, yMiddle);
+}
+
+void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {
+    struct Range {
+        uint32_t x0, x1, y0, y1;
+    };
+    const uint32_t* X = compactClass_[0].get();
+    const uint32_t* Y = compactClass_[1].get();
+    std::vector<Range> pending;
+    try {
+        pending.push_back(Range{x0, x1, y0, y1});
+        while (!pending.empty()) {
+            Range r = pending.back();
+            pending.pop_back();
+            while (r.x0 < r.x1 && r.y0 < r.y1 && X[r.x0] == Y[r.y0]) {
+                ++r.x0;
+                ++r.y0;
+            }
+            while (r.x0 < r.x1 && r.y0 < r.y1 && X[r.x1 - 1] == Y[r.y1 - 1]) {
+                --r.x1;
+                --r.y1;
+            }
+            if (r.x0 == r.x1) {
+                for (uint32_t y = r.y0; y < r.y1; ++y) MarkItem(1, y, Changed);
+            } else if (r.y0 == r.y1) {
+                for (uint32_t x = r.x0; x < r.x1; ++x) MarkItem(0, x, Changed);
+            } else {
+                uint32_t xm, ym;
+                FindMiddleSnake(r.x0, r.x1, r.y0, r.y1, &xm, &ym);
+                // The first half is solved first: push it last.
+                pending.push_back(Range{xm, r.x1, ym, r.y1});
+                pending.push_back(Range{r.x0, xm, r.y0, ym});
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory;
+    }
+}

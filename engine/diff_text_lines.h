@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+
+#include "diff_lines.h"
+#include "line_equality.h"
+
+// One line of a file text as the engine compares it.
+struct TextLine {
+    const char* start;         // first byte of the line
+    uint32_t length;           // compared bytes: without the terminator under IgnoreLineEndings
+    uint8_t terminatorLength;  // terminator bytes left out of length (0 unless IgnoreLineEndings)
+};
+
+// The engine over the lines of two texts. Lines equal under the flags are
+// grouped into numbered classes, and the search compares class numbers of
+// the lines whose class occurs on both sides.
+class DiffTextLines : public DiffLines {
+public:
+    explicit DiffTextLines(int flags);
+    ~DiffTextLines() override;
+
+    int GetItemLength(int side, uint32_t index) const override;
+    const char* GetItemStart(int side, uint32_t index) const override;
+    void SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) override;
+    void MarkItem(int side, uint32_t comparedIndex, uint8_t mark) override;
+    void Prepare() override;
+    void ReleaseWorkspace() override;
+    void CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) override;
+    void FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
+                         uint32_t* yMiddle) override;
+    uint32_t GetCompareCount(int side) const override { return compareCount_[side]; }
+
+    uint32_t GetLineCount(int side) const { return itemCount_[side]; }
+    const TextLine& GetLine(int side, uint32_t index) const { return lines_[side][index]; }
+
+private:
+    struct LineClass {
+        const char* start;  // the representative: first line met with this text
+        uint32_t length;
+        uint32_t count[2];  // lines of each file in this class
+    };
+    struct ClassSlot {
+        uint32_t key;
+        uint32_t classPlusOne;  // 0 marks an empty slot
+    };
+
+    void SplitAndClassify(int side);
+    uint32_t ClassifyLine(int side, const char* start, uint32_t length);
+    void GrowClassTable();
+
+    LineEqualityFunction equal_;
+    EngineArray<TextLine> lines_[2];
+    EngineArray<uint32_t> classOfLine_[2];
+    EngineArray<LineClass> classes_;
+    uint32_t classCount_ = 0;
+    uint32_t classCapacity_ = 0;
+    EngineArray<ClassSlot> classTable_;
+    uint32_t classTableMask_ = 0;
+    // Compared sequences: line index and class number of each line whose
+    // class occurs on the other side too.
+    EngineArray<uint32_t> compactLine_[2];
+    EngineArray<uint32_t> compactClass_[2];
+    uint32_t compareCount_[2] = {0, 0};
+};

@@ -1,0 +1,119 @@
+#include "file_text_reader.h"
+
+#include "runtime_file_io.h"
+
+namespace {
+
+constexpr uint32_t kPieceSize = 16384;
+
+// Closes the descriptor on every way out.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() { runtime_io::Close(fd_); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads exactly count bytes unless the file ends or fails first.
+uint32_t ReadFully(int fd, char* buffer, uint32_t count) {
+    uint32_t done = 0;
+    while (done < count) {
+        const uint32_t chunk = count - done > 0x40000000u ? 0x40000000u : count - done;
+        const int got = runtime_io::Read(fd, buffer + done, chunk);
+        if (got <= 0) break;
+        done += static_cast<uint32_t>(got);
+    }
+    return done;
+}
+
+// Tracks the output column while tabs are expanded.
+struct TabExpander {
+    uint32_t width;
+    uint32_t column = 0;
+
+    // Output bytes for one input byte.
+    uint32_t Width(unsigned char c) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            column = 0;
+            return 1;
+        }
+        if (c == '\t') {
+            const uint32_t spaces = width == 0 ? 0 : width - column % width;
+            column += spaces;
+            return spaces;
+        }
+        ++column;
+        return 1;
+    }
+};
+
+void ReadPlain(OpenFile& file, uint64_t size, FileText& text, DiffErrors::Type unreadable) {
+    if (size > 0xFFFFFFFFu) throw DiffErrors::OutOfMemory;
+    text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(size));
+    text.size = static_cast<uint32_t>(size);
+    if (ReadFully(file.fd(), text.bytes.get(), text.size) != text.size) throw unreadable;
+}
+
+void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileText& text,
+                       DiffErrors::Type unreadable) {
+    EngineArray<char> piece = AllocateEngineArray<char>(kPieceSize);
+    // First pass: measure the expanded length.
+    TabExpander measure{tabWidth};
+    uint64_t expanded = 0;
+    for (uint64_t left = size; left > 0;) {
+        const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
+        if (ReadFully(file.fd(), piece.get(), want) != want) throw unreadable;
+        for (uint32_t i = 0; i < want; ++i) expanded += measure.Width(static_cast<unsigned char>(piece[i]));
+        left -= want;
+    }
+    if (expanded > 0xFFFFFFFFu) throw DiffErrors::OutOfMemory;
+    if (!runtime_io::SeekToStart(file.fd())) throw unreadable;
+    text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(expanded));
+    // Second pass: copy. The output never exceeds what the first pass
+    // measured, even if the file changed in between.
+    TabExpander copy{tabWidth};
+    const uint32_t limit = static_cast<uint32_t>(expanded);
+    uint32_t out = 0;
+    for (uint64_t left = size; left > 0 && out < limit;) {
+        const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
+        if (ReadFully(file.fd(), piece.get(), want) != want) throw unreadable;
+        for (uint32_t i = 0; i < want && out < limit; ++i) {
+            const unsigned char c = static_cast<unsigned char>(piece[i]);
+            if (c == '\t') {
+                for (uint32_t n = copy.Width(c); n > 0 && out < limit; --n) text.bytes[out++] = ' ';
+            } else {
+                copy.Width(c);
+                text.bytes[out++] = static_cast<char>(c);
+            }
+        }
+        left -= want;
+    }
+    text.size = out;
+}
+
+}  // namespace
+
+FileText ReadFileText(const char* path, int tabWidth, int side) {
+    const DiffErrors::Type unreadable = side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable;
+    const DiffErrors::Type noInfo = side == 0 ? DiffErrors::FirstFileNoInfo : DiffErrors::SecondFileNoInfo;
+    FileText text;
+    const int fd = runtime_io::OpenForReading(path);
+    if (fd < 0) {
+        text.missing = true;
+        return text;
+    }
+    OpenFile file(fd);
+    uint64_t size = 0;
+    if (!runtime_io::GetSize(path, &size)) throw noInfo;
+    if (tabWidth < 0) {
+        ReadPlain(file, size, text, unreadable);
+    } else {
+        ReadExpandingTabs(file, size, static_cast<uint32_t>(tabWidth), text, unreadable);
+    }
+    return text;
+}

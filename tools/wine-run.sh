@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the build tree's private prefix.
+# Usage: wine-run.sh LOADER PREFIX ARCH program.exe [args...]
+set -euo pipefail
+loader=$1 prefix=$2 arch=$3
+shift 3
+export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$prefix/system.reg" ]; then
+  mkdir -p "$prefix"
+  "$loader" wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+exec "$loader" "$@"
