@@ -1,0 +1,119 @@
+// The results object: files, error codes, queries.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine_test_helpers.h"
+
+namespace {
+
+DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, const char* second, int flags = 0) {
+    try {
+        results.LoadAndCompare(0, flags, first, second, -1);
+    } catch (DiffErrors::Type code) {
+        return code;
+    }
+    return DiffErrors::None;
+}
+
+std::string Missing() { return testing::TempDir() + "missing-file.txt"; }
+
+TEST(DiffResultsTest, MissingFirstFileStillGivesACompleteComparison) {
+    TempFile second("second.txt", "1\n2\n3\n");
+    DiffResults results;
+    EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), second.path()), DiffErrors::FirstFileMissing);
+    EXPECT_EQ(results.GetLineCount(0), 0u);
+    EXPECT_EQ(DescribeBlocks(results), "inserted 0 0 0 3");
+    EXPECT_EQ(results.GetResult(), 1);
+}
+
+TEST(DiffResultsTest, MissingSecondFileMarksEveryLineRemoved) {
+    TempFile first("first.txt", "1\n2\n");
+    DiffResults results;
+    EXPECT_EQ(LoadExpectingError(results, first.path(), Missing().c_str()), DiffErrors::SecondFileMissing);
+    EXPECT_EQ(DescribeBlocks(results), "removed 0 0 2 0");
+    EXPECT_EQ(results.GetLineState(0, 1), DiffConstants::Removed);
+}
+
+TEST(DiffResultsTest, BothMissingLeavesNoEngine) {
+    DiffResults results;
+    EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), Missing().c_str()), DiffErrors::BothFilesMissing);
+    EXPECT_EQ(results.GetBlockCount(), 0u);
+    EXPECT_EQ(results.GetBlocks(), nullptr);
+    EXPECT_TRUE(results.UsesTwoByteLineEnds(0));
+    EXPECT_THROW(results.GetLineCount(0), DiffErrors::Type);
+    // The object is used up even though the run failed.
+    EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), Missing().c_str()), DiffErrors::AlreadyRun);
+}
+
+TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun) {
+    DiffResults results;
+    try {
+        results.GetLineState(0, 0);
+        FAIL() << "no exception";
+    } catch (DiffErrors::Type code) {
+        EXPECT_EQ(code, DiffErrors::NotRun);
+    }
+    EXPECT_EQ(results.GetBlockCount(), 0u);
+}
+
+TEST(DiffResultsTest, SecondRunThrowsAlreadyRun) {
+    TempFile file("same.txt", "x\n");
+    DiffResults results;
+    EXPECT_EQ(results.LoadAndCompare(0, 0, file.path(), file.path(), -1), 0);
+    EXPECT_EQ(LoadExpectingError(results, file.path(), file.path()), DiffErrors::AlreadyRun);
+    EXPECT_THROW(results.CompareTexts(0, 0, "", 0, "", 0), DiffErrors::Type);
+}
+
+TEST(DiffResultsTest, EmptyFilesAreIdentical) {
+    TempFile a("empty-a.txt", ""), b("empty-b.txt", "");
+    DiffResults results;
+    EXPECT_EQ(results.LoadAndCompare(0, 0, a.path(), b.path(), -1), 0);
+    EXPECT_EQ(results.GetBlockCount(), 0u);
+}
+
+TEST(DiffResultsTest, LineEndingsDecideEqualityOnlyWithoutTheFlag) {
+    TempFile a("crlf.txt", "one\r\ntwo\r\n"), b("lf.txt", "one\ntwo\n");
+    DiffResults strict, relaxed;
+    EXPECT_EQ(strict.LoadAndCompare(0, 0, a.path(), b.path(), -1), 1);
+    EXPECT_EQ(relaxed.LoadAndCompare(0, DiffConstants::IgnoreLineEndings, a.path(), b.path(), -1), 0);
+    EXPECT_TRUE(relaxed.UsesTwoByteLineEnds(0));
+    EXPECT_FALSE(relaxed.UsesTwoByteLineEnds(1));
+}
+
+TEST(DiffResultsTest, TabWidthAppliesToBothFiles) {
+    TempFile a("tab-a.txt", "\tx\n"), b("tab-b.txt", "    x\n");
+    DiffResults plain, expanded;
+    EXPECT_EQ(plain.LoadAndCompare(0, 0, a.path(), b.path(), -1), 1);
+    EXPECT_EQ(expanded.LoadAndCompare(0, 0, a.path(), b.path(), 4), 0);
+}
+
+TEST(DiffResultsTest, LineLengthsWithAndWithoutTerminator) {
+    const std::string first = "a\r\nbc\n\rd\r\re";
+    DiffResults results;
+    results.CompareTexts(0, 0, first.data(), uint32_t(first.size()), "", 0);
+    const uint32_t expected[][2] = {{3, 1}, {4, 2}, {2, 1}, {1, 0}, {1, 1}};
+    ASSERT_EQ(results.GetLineCount(0), 5u);
+    for (uint32_t line = 0; line < 5; ++line) {
+        EXPECT_EQ(results.GetLineLength(0, line), expected[line][0]) << line;
+        EXPECT_EQ(results.GetLineLengthWithoutEnd(0, line), expected[line][1]) << line;
+    }
+    EXPECT_EQ(std::string(results.GetLineText(0, 1), 2), "bc");
+}
+
+TEST(DiffResultsTest, UnterminatedFileCountsAsTwoByteLineEnds) {
+    DiffResults results;
+    results.CompareTexts(0, 0, "abc", 3, "x\ny\n", 4);
+    EXPECT_TRUE(results.UsesTwoByteLineEnds(0));
+    EXPECT_FALSE(results.UsesTwoByteLineEnds(1));
+}
+
+TEST(DiffErrorsTest, EveryCodeHasItsMessage) {
+    EXPECT_STREQ(DiffErrors::GetMessage(DiffErrors::None), "no error occurred.");
+    EXPECT_STREQ(DiffErrors::GetMessage(DiffErrors::SecondFileNoInfo),
+                 "Lumaro couldn't get information for second file.");
+    EXPECT_STREQ(DiffErrors::GetMessage(DiffErrors::Fatal), "The difference engine aborted with a fatal error.");
+    EXPECT_STREQ(DiffErrors::GetMessage(99), DiffErrors::GetMessage(DiffErrors::Fatal));
+}
+
+}  // namespace

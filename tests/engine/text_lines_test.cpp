@@ -1,0 +1,144 @@
+// Splitting texts into lines, line equality under the flags, and reading files.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "diff_text_lines.h"
+#include "engine_test_helpers.h"
+#include "file_text_reader.h"
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    int flags;
+    std::vector<std::pair<uint32_t, uint8_t>> lines;  // length, terminatorLength
+    uint32_t twoByteEnds, oneByteEnds;
+};
+
+class SplitTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitTest, SplitsIntoLinesWithTerminators) {
+    const SplitCase& c = GetParam();
+    DiffTextLines engine(c.flags);
+    engine.SetInput(c.text.data(), uint32_t(c.text.size()), "", 0);
+    ASSERT_EQ(engine.GetLineCount(0), c.lines.size());
+    uint32_t offset = 0;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        const TextLine& line = engine.GetLine(0, uint32_t(i));
+        EXPECT_EQ(line.start, c.text.data() + offset) << "line " << i;
+        EXPECT_EQ(line.length, c.lines[i].first) << "line " << i;
+        EXPECT_EQ(line.terminatorLength, c.lines[i].second) << "line " << i;
+        EXPECT_EQ(engine.GetItemLength(0, uint32_t(i)), int(line.length + line.terminatorLength));
+        offset += line.length + line.terminatorLength;
+    }
+    EXPECT_EQ(engine.GetTwoByteTerminatorCount(0), c.twoByteEnds);
+    EXPECT_EQ(engine.GetOneByteTerminatorCount(0), c.oneByteEnds);
+}
+
+const int kEnds = DiffConstants::IgnoreLineEndings;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SplitTest,
+    testing::Values(SplitCase{"Empty", "", 0, {}, 0, 0},
+                    SplitCase{"OneLf", "\n", kEnds, {{0, 1}}, 0, 1},
+                    SplitCase{"CrLfThenUnterminated", "a\r\nb", kEnds, {{1, 2}, {1, 0}}, 1, 0},
+                    SplitCase{"LfCrIsOneTerminator", "a\n\rb\n", kEnds, {{1, 2}, {1, 1}}, 1, 1},
+                    SplitCase{"CrCrLfIsTwoLines", "x\r\r\n", kEnds, {{1, 1}, {0, 2}}, 1, 1},
+                    SplitCase{"LfLfIsTwoLines", "\n\n", kEnds, {{0, 1}, {0, 1}}, 0, 2},
+                    SplitCase{"TerminatorInLengthWithoutFlag", "ab\r\ncd\n", 0, {{4, 0}, {3, 0}}, 1, 1},
+                    SplitCase{"NulIsContent", std::string("a\0b\n", 4), kEnds, {{3, 1}}, 0, 1},
+                    SplitCase{"LongLine", std::string(100, 'x') + "\r" + std::string(3, 'y'), kEnds,
+                              {{100, 1}, {3, 0}}, 0, 1}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+TEST(SplitTest, ManyLinesGrowTheRecordArray) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += (i % 3 ? "a\n" : "longer line of text here\r\n");
+    DiffTextLines engine(0);
+    engine.SetInput(text.data(), uint32_t(text.size()), "", 0);
+    EXPECT_EQ(engine.GetLineCount(0), 5000u);
+    EXPECT_EQ(engine.GetTwoByteTerminatorCount(0) + engine.GetOneByteTerminatorCount(0), 5000u);
+}
+
+struct EqualityCase {
+    const char* first;
+    const char* second;
+    int flags;
+    bool equal;
+};
+
+class EqualityTest : public testing::TestWithParam<EqualityCase> {};
+
+TEST_P(EqualityTest, DecidesWhetherTwoLinesMatch) {
+    const EqualityCase& c = GetParam();
+    DiffResults results;
+    const int result = results.CompareTexts(0, c.flags, c.first, uint32_t(std::strlen(c.first)), c.second,
+                                            uint32_t(std::strlen(c.second)));
+    EXPECT_EQ(result == 0, c.equal) << '"' << c.first << "\" vs \"" << c.second << "\" flags " << c.flags;
+}
+
+const int kLead = DiffConstants::IgnoreLeading, kAll = DiffConstants::IgnoreAll,
+          kCase = DiffConstants::IgnoreCase;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, EqualityTest,
+    testing::Values(EqualityCase{"abc\r\n", "abc\n", 0, false}, EqualityCase{"abc\r\n", "abc\n", kEnds, true},
+                    EqualityCase{"abc", "abc\n", 0, false}, EqualityCase{"abc", "abc\n", kEnds, true},
+                    EqualityCase{"  \tab c\n", "ab c\n", kLead, true}, EqualityCase{"ab c\n", "abc\n", kLead, false},
+                    EqualityCase{"a b\tc\n", "abc\n", kAll, true}, EqualityCase{"ABC\n", "abc\n", kCase, true},
+                    EqualityCase{"ABC\n", "abc\n", 0, false},
+                    EqualityCase{"\xC4\n", "\xE4\n", kCase, false},  // only ASCII letters fold
+                    EqualityCase{" A B\n", "ab\n", kAll | kCase, true},
+                    EqualityCase{" AB\n", "ab\n", kLead | kCase, true},
+                    // With both blank rules the leading rule decides.
+                    EqualityCase{" a b\n", "ab\n", kLead | kAll, false},
+                    EqualityCase{"\t a b\n", "a b\n", kLead | kAll, true},
+                    EqualityCase{"a\r\nb\r\n", "a\nb\n", kAll | kEnds, true}));
+
+struct TabCase {
+    std::string input;
+    int width;
+    std::string expanded;
+};
+
+class TabExpansionTest : public testing::TestWithParam<TabCase> {};
+
+TEST_P(TabExpansionTest, ExpandsWhileReading) {
+    const TabCase& c = GetParam();
+    TempFile file("tabs.txt", c.input);
+    FileText text = ReadFileText(file.path(), c.width, 0);
+    ASSERT_FALSE(text.missing);
+    EXPECT_EQ(std::string(text.bytes.get(), text.size), c.expanded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TabExpansionTest,
+                         testing::Values(TabCase{"a\tb", 4, "a   b"}, TabCase{"a\tb", 0, "ab"},
+                                         TabCase{"a\tb", -1, "a\tb"}, TabCase{"ab\r\tc\n\td", 4, "ab\r    c\n    d"},
+                                         TabCase{std::string("x\0\ty", 4), 4, std::string("x\0    y", 7)},
+                                         TabCase{"abcd\te\t", 4, "abcd    e   "}, TabCase{"", 4, ""},
+                                         // Columns carry across the 16,384-byte read pieces.
+                                         TabCase{std::string(16383, 'z') + "\t.", 8,
+                                                 std::string(16383, 'z') + " ."}));
+
+TEST(ReadFileTextTest, MissingFileIsNotAReadError) {
+    for (int width : {-1, 4}) {
+        FileText text = ReadFileText((testing::TempDir() + "no-such-file.txt").c_str(), width, 1);
+        EXPECT_TRUE(text.missing);
+        EXPECT_EQ(text.size, 0u);
+    }
+}
+
+TEST(ReadFileTextTest, ReadsBinaryBytesUnchanged) {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i) bytes += char(i);
+    bytes += "\r\n\x1A tail";
+    TempFile file("binary.bin", bytes);
+    FileText text = ReadFileText(file.path(), -1, 0);
+    EXPECT_EQ(std::string(text.bytes.get(), text.size), bytes);
+}
+
+}  // namespace
