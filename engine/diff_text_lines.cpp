@@ -12,28 +12,34 @@ DiffTextLines::DiffTextLines(int flags) : DiffLines(flags), equal_(ChooseLineEqu
 DiffTextLines::~DiffTextLines() = default;
 
 int DiffTextLines::GetItemLength(int side, uint32_t index) const {
-    const TextLine& line = lines_[side][index];
-    return static_cast<int>(line.length + line.terminatorLength);
+    // A line runs up to the next line's start (or the end of the text).
+    const uint32_t next = index + 1 < itemCount_[side] ? lines_[side][index + 1].offset : size_[side];
+    return static_cast<int>(next - lines_[side][index].offset);
 }
 
-const char* DiffTextLines::GetItemStart(int side, uint32_t index) const { return lines_[side][index].start; }
+const char* DiffTextLines::GetItemStart(int side, uint32_t index) const {
+    return text_[side] + lines_[side][index].offset;
+}
 
 void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) {
     DiffLines::SetInput(first, firstSize, second, secondSize);
-    // Lines are classified while they are split: first file, then second,
-    // so class numbers follow the order in which each text is first met.
+    SplitLines(0);
+    SplitLines(1);
+    // Classes are numbered in the order in which each text is first met,
+    // all lines of the first file before those of the second.
     classCapacity_ = 1024;
-    classes_ = AllocateEngineArray<LineClass>(classCapacity_);
+    classSides_ = AllocateEngineArray<uint8_t>(classCapacity_);
     classTableMask_ = 2047;
     classTable_ = AllocateEngineArray<ClassSlot>(classTableMask_ + 1);
     std::memset(classTable_.get(), 0, sizeof(ClassSlot) * (classTableMask_ + 1));
-    SplitAndClassify(0);
-    SplitAndClassify(1);
+    ClassifyLines(0);
+    ClassifyLines(1);
     classTable_.reset();
 }
 
-void DiffTextLines::SplitAndClassify(int side) {
-    const char* p = text_[side];
+void DiffTextLines::SplitLines(int side) {
+    const char* const text = text_[side];
+    const char* p = text;
     const char* const end = p + size_[side];
     const uint32_t size = size_[side];
     const bool keepEndsApart = (flags_ & IgnoreLineEndings) != 0;
@@ -45,7 +51,7 @@ void DiffTextLines::SplitAndClassify(int side) {
     while (p < end) {
         if (count == capacity) {
             // Regrow from the average line length seen so far.
-            const uint32_t scanned = static_cast<uint32_t>(p - text_[side]);
+            const uint32_t scanned = static_cast<uint32_t>(p - text);
             const uint32_t average = scanned / count;
             const uint64_t grown = static_cast<uint64_t>(capacity) + (size - scanned) / (average ? average : 1) + 16;
             if (grown > 0xFFFFFFF0u) throw OutOfMemory;
@@ -60,45 +66,48 @@ void DiffTextLines::SplitAndClassify(int side) {
         } else if (terminator == 1) {
             ++oneByteEnds_[side];
         }
-        TextLine& line = lines_[side][count];
-        line.start = p;
-        const uint32_t contentLength = static_cast<uint32_t>(contentEnd - p);
-        line.length = keepEndsApart ? contentLength : contentLength + terminator;
-        line.terminatorLength = static_cast<uint8_t>(keepEndsApart ? terminator : 0);
-        classOfLine_[side][count] = ClassifyLine(side, p, line.length);
+        const uint32_t length = static_cast<uint32_t>(contentEnd - p) + (keepEndsApart ? 0 : terminator);
+        lines_[side][count] = TextLine{static_cast<uint32_t>(p - text), length};
+        classOfLine_[side][count] = line_key::Compute(flags_, p, length);
         ++count;
         p = contentEnd + terminator;
     }
     itemCount_[side] = count;
 }
 
-uint32_t DiffTextLines::ClassifyLine(int side, const char* start, uint32_t length) {
-    const uint32_t key = line_key::Compute(flags_, start, length);
+void DiffTextLines::ClassifyLines(int side) {
+    // The table is far larger than the caches: ask for the slots of lines a
+    // little ahead so that their loads overlap.
+    constexpr uint32_t kAhead = 12;
+    const char* const text = text_[side];
+    const uint32_t count = itemCount_[side];
+    uint32_t* keys = classOfLine_[side].get();
+    const TextLine* lines = lines_[side].get();
+    const uint8_t sideBit = static_cast<uint8_t>(1u << side);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(&classTable_[keys[i + kAhead] & classTableMask_]);
+        const uint32_t number = FindOrAddClass(text + lines[i].offset, lines[i].length, keys[i]);
+        classSides_[number] |= sideBit;
+        keys[i] = number;
+    }
+}
+
+uint32_t DiffTextLines::FindOrAddClass(const char* start, uint32_t length, uint32_t key) {
     uint32_t slot = key & classTableMask_;
     for (;;) {
-        ClassSlot& entry = classTable_[slot];
+        const ClassSlot& entry = classTable_[slot];
         if (entry.classPlusOne == 0) break;
-        if (entry.key == key) {
-            LineClass& candidate = classes_[entry.classPlusOne - 1];
-            if (equal_(candidate.start, candidate.length, start, length)) {
-                ++candidate.count[side];
-                return entry.classPlusOne - 1;
-            }
-        }
+        if (entry.key == key && equal_(entry.start, entry.length, start, length)) return entry.classPlusOne - 1;
         slot = (slot + 1) & classTableMask_;
     }
     if (classCount_ == classCapacity_) {
         if (classCapacity_ > 0x7FFFFFFFu) throw OutOfMemory;
         classCapacity_ *= 2;
-        GrowEngineArray(classes_, classCapacity_);
+        GrowEngineArray(classSides_, classCapacity_);
     }
     const uint32_t number = classCount_++;
-    LineClass& created = classes_[number];
-    created.start = start;
-    created.length = length;
-    created.count[side] = 1;
-    created.count[1 - side] = 0;
-    classTable_[slot] = ClassSlot{key, number + 1};
+    classSides_[number] = 0;
+    classTable_[slot] = ClassSlot{start, length, key, number + 1};
     // Keep the table at most half full.
     if (classCount_ * 2 > classTableMask_ + 1) GrowClassTable();
     return number;
@@ -124,19 +133,18 @@ void DiffTextLines::GrowClassTable() {
 
 void DiffTextLines::Prepare() {
     for (int side = 0; side < 2; ++side) {
-        const int other = 1 - side;
+        const uint8_t otherBit = static_cast<uint8_t>(1u << (1 - side));
         const uint32_t lineCount = itemCount_[side];
+        const uint32_t* classOf = classOfLine_[side].get();
         uint32_t shared = 0;
-        for (uint32_t i = 0; i < lineCount; ++i) {
-            if (classes_[classOfLine_[side][i]].count[other] != 0) ++shared;
-        }
+        for (uint32_t i = 0; i < lineCount; ++i) shared += (classSides_[classOf[i]] & otherBit) != 0;
         compactLine_[side] = AllocateEngineArray<uint32_t>(shared);
         compactClass_[side] = AllocateEngineArray<uint32_t>(shared);
         uint8_t* marks = marks_[side].get();
         uint32_t n = 0;
         for (uint32_t i = 0; i < lineCount; ++i) {
-            const uint32_t number = classOfLine_[side][i];
-            if (classes_[number].count[other] != 0) {
+            const uint32_t number = classOf[i];
+            if (classSides_[number] & otherBit) {
                 compactLine_[side][n] = i;
                 compactClass_[side][n] = number;
                 ++n;
@@ -148,7 +156,7 @@ void DiffTextLines::Prepare() {
     }
     // Only the compared sequences are needed from here on.
     for (int side = 0; side < 2; ++side) classOfLine_[side].reset();
-    classes_.reset();
+    classSides_.reset();
 }
 
 void DiffTextLines::ReleaseWorkspace() {
@@ -157,7 +165,7 @@ void DiffTextLines::ReleaseWorkspace() {
         compactLine_[side].reset();
         compactClass_[side].reset();
     }
-    classes_.reset();
+    classSides_.reset();
 }
 
 void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) {

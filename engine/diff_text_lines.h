@@ -4,11 +4,11 @@
 #include "diff_lines.h"
 #include "line_equality.h"
 
-// One line of a file text as the engine compares it.
+// One line of a file text as the engine compares it. The line's terminator
+// (if any) follows its compared bytes up to the next line's start.
 struct TextLine {
-    const char* start;         // first byte of the line
-    uint32_t length;           // compared bytes: without the terminator under IgnoreLineEndings
-    uint8_t terminatorLength;  // terminator bytes left out of length (0 unless IgnoreLineEndings)
+    uint32_t offset;  // first byte of the line in its text
+    uint32_t length;  // compared bytes: without the terminator under IgnoreLineEndings
 };
 
 // The engine over the lines of two texts. Lines equal under the flags are
@@ -31,27 +31,34 @@ public:
     uint32_t GetCompareCount(int side) const override { return compareCount_[side]; }
 
     uint32_t GetLineCount(int side) const { return itemCount_[side]; }
-    const TextLine& GetLine(int side, uint32_t index) const { return lines_[side][index]; }
+    // Bytes of the line that take part in comparisons.
+    uint32_t GetComparedLength(int side, uint32_t index) const { return lines_[side][index].length; }
+    // Terminator bytes left out of the compared length (0 unless IgnoreLineEndings).
+    uint32_t GetTerminatorLength(int side, uint32_t index) const {
+        return static_cast<uint32_t>(GetItemLength(side, index)) - lines_[side][index].length;
+    }
 
 private:
-    struct LineClass {
+    // One slot of the open-addressing table of classes; the representative
+    // line's text is kept in the slot so that a lookup touches one slot.
+    struct ClassSlot {
         const char* start;  // the representative: first line met with this text
         uint32_t length;
-        uint32_t count[2];  // lines of each file in this class
-    };
-    struct ClassSlot {
         uint32_t key;
         uint32_t classPlusOne;  // 0 marks an empty slot
     };
 
-    void SplitAndClassify(int side);
-    uint32_t ClassifyLine(int side, const char* start, uint32_t length);
+    void SplitLines(int side);
+    void ClassifyLines(int side);
+    uint32_t FindOrAddClass(const char* start, uint32_t length, uint32_t key);
     void GrowClassTable();
 
     LineEqualityFunction equal_;
     EngineArray<TextLine> lines_[2];
+    // The key of each line while splitting, then its class number.
     EngineArray<uint32_t> classOfLine_[2];
-    EngineArray<LineClass> classes_;
+    // Bit 0: the class occurs in the first file, bit 1: in the second.
+    EngineArray<uint8_t> classSides_;
     uint32_t classCount_ = 0;
     uint32_t classCapacity_ = 0;
     EngineArray<ClassSlot> classTable_;

@@ -28,12 +28,12 @@ TEST_P(SplitTest, SplitsIntoLinesWithTerminators) {
     ASSERT_EQ(engine.GetLineCount(0), c.lines.size());
     uint32_t offset = 0;
     for (size_t i = 0; i < c.lines.size(); ++i) {
-        const TextLine& line = engine.GetLine(0, uint32_t(i));
-        EXPECT_EQ(line.start, c.text.data() + offset) << "line " << i;
-        EXPECT_EQ(line.length, c.lines[i].first) << "line " << i;
-        EXPECT_EQ(line.terminatorLength, c.lines[i].second) << "line " << i;
-        EXPECT_EQ(engine.GetItemLength(0, uint32_t(i)), int(line.length + line.terminatorLength));
-        offset += line.length + line.terminatorLength;
+        const uint32_t line = uint32_t(i);
+        EXPECT_EQ(engine.GetItemStart(0, line), c.text.data() + offset) << "line " << i;
+        EXPECT_EQ(engine.GetComparedLength(0, line), c.lines[i].first) << "line " << i;
+        EXPECT_EQ(engine.GetTerminatorLength(0, line), c.lines[i].second) << "line " << i;
+        EXPECT_EQ(engine.GetItemLength(0, line), int(c.lines[i].first + c.lines[i].second));
+        offset += c.lines[i].first + c.lines[i].second;
     }
     EXPECT_EQ(engine.GetTwoByteTerminatorCount(0), c.twoByteEnds);
     EXPECT_EQ(engine.GetOneByteTerminatorCount(0), c.oneByteEnds);
