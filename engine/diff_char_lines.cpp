@@ -30,8 +30,10 @@ void DiffCharLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint3
                                     uint32_t* yMiddle) {
     const unsigned char* X = reinterpret_cast<const unsigned char*>(text_[0]);
     const unsigned char* Y = reinterpret_cast<const unsigned char*>(text_[1]);
-    middle_snake::Find<middle_snake::OddSplit::AtBackwardStart>(X, Y, ForwardOrigin(), BackwardOrigin(), x0, x1, y0,
-                                                                y1, xMiddle, yMiddle);
+    const middle_snake::Split split = middle_snake::Find<middle_snake::OddSplit::AtBackwardStart>(
+        X, Y, ForwardOrigin(), BackwardOrigin(), x0, x1, y0, y1);
+    *xMiddle = split.x;
+    *yMiddle = split.y;
 }
 
 void DiffCharLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {

@@ -1,9 +1,9 @@
 #include "diff_text_lines.h"
 
 #include <cstring>
-#include <vector>
 
 #include "line_key.h"
+#include "line_range_solver.h"
 #include "line_splitter.h"
 #include "middle_snake.h"
 
@@ -174,44 +174,15 @@ void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) {
 
 void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
                                     uint32_t* yMiddle) {
-    middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(compactClass_[0].get(), compactClass_[1].get(),
-                                                             ForwardOrigin(), BackwardOrigin(), x0, x1, y0, y1,
-                                                             xMiddle, yMiddle);
+    const middle_snake::Split split = middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(
+        compactClass_[0].get(), compactClass_[1].get(), ForwardOrigin(), BackwardOrigin(), x0, x1, y0, y1);
+    *xMiddle = split.x;
+    *yMiddle = split.y;
 }
 
 void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {
-    struct Range {
-        uint32_t x0, x1, y0, y1;
-    };
-    const uint32_t* X = compactClass_[0].get();
-    const uint32_t* Y = compactClass_[1].get();
-    std::vector<Range> pending;
-    try {
-        pending.push_back(Range{x0, x1, y0, y1});
-        while (!pending.empty()) {
-            Range r = pending.back();
-            pending.pop_back();
-            while (r.x0 < r.x1 && r.y0 < r.y1 && X[r.x0] == Y[r.y0]) {
-                ++r.x0;
-                ++r.y0;
-            }
-            while (r.x0 < r.x1 && r.y0 < r.y1 && X[r.x1 - 1] == Y[r.y1 - 1]) {
-                --r.x1;
-                --r.y1;
-            }
-            if (r.x0 == r.x1) {
-                for (uint32_t y = r.y0; y < r.y1; ++y) MarkItem(1, y, Changed);
-            } else if (r.y0 == r.y1) {
-                for (uint32_t x = r.x0; x < r.x1; ++x) MarkItem(0, x, Changed);
-            } else {
-                uint32_t xm, ym;
-                FindMiddleSnake(r.x0, r.x1, r.y0, r.y1, &xm, &ym);
-                // The first half is solved first: push it last.
-                pending.push_back(Range{xm, r.x1, ym, r.y1});
-                pending.push_back(Range{r.x0, xm, r.y0, ym});
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        throw OutOfMemory;
-    }
+    const uint32_t* const lines[2] = {compactLine_[0].get(), compactLine_[1].get()};
+    uint8_t* const marks[2] = {marks_[0].get(), marks_[1].get()};
+    LineRangeSolver solver(compactClass_[0].get(), compactClass_[1].get(), lines, marks);
+    solver.Solve(x0, x1, y0, y1, ForwardOrigin(), BackwardOrigin(), compareCount_[0], compareCount_[1]);
 }

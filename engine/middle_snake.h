@@ -10,8 +10,14 @@
 // backward vector. The tie-breaks fix which of several minimal scripts comes
 // out: diagonals are scanned from high to low, a forward tie steps along the
 // first sequence, a backward tie goes to hi - 1, and an odd split is reported
-// where the forward snake ends (or, for OddSplitAtBackwardStart, where the
+// where the forward snake ends (or, for OddSplit::AtBackwardStart, where the
 // backward snake it met begins).
+//
+// A forward step reads and writes only the forward vector, a backward step
+// only the backward vector, and each step writes the diagonals of one
+// parity; the overlap test of a step reads the other vector on the diagonals
+// its previous step wrote. That is what lets the two searches run on two
+// threads (see TwoThreadSearch) with exactly the same outcome.
 
 namespace middle_snake {
 
@@ -22,22 +28,43 @@ inline int64_t ForwardValue(uint32_t v) { return v == kSentinel ? -1 : static_ca
 
 enum class OddSplit { AtForwardEnd, AtBackwardStart };
 
-// forward and backward point at diagonal 0 of vectors that cover the
-// diagonals x0 - y1 - 1 .. x1 - y0 + 1. Both ranges must be non-empty.
-template <OddSplit kOddSplit, typename Item>
-void Find(const Item* X, const Item* Y, uint32_t* forward, uint32_t* backward, uint32_t x0, uint32_t x1,
-          uint32_t y0, uint32_t y1, uint32_t* xMiddle, uint32_t* yMiddle) {
-    const int64_t dmin = static_cast<int64_t>(x0) - y1;
-    const int64_t dmax = static_cast<int64_t>(x1) - y0;
-    const int64_t fmid = static_cast<int64_t>(x0) - y0;
-    const int64_t bmid = static_cast<int64_t>(x1) - y1;
-    const bool odd = ((fmid - bmid) & 1) != 0;
-    int64_t fmin = fmid, fmax = fmid, bmin = bmid, bmax = bmid;
-    forward[fmid] = x0;
-    backward[bmid] = x1;
+struct Split {
+    uint32_t x, y;
+};
 
-    for (;;) {
-        // Forward step.
+// The state of one search over the ranges [x0, x1) and [y0, y1), both non-empty.
+// forward and backward point at diagonal 0 of vectors that cover the
+// diagonals x0 - y1 - 1 .. x1 - y0 + 1.
+template <typename Item>
+struct Search {
+    const Item* X;
+    const Item* Y;
+    uint32_t* forward;
+    uint32_t* backward;
+    uint32_t x0, x1, y0, y1;
+    int64_t dmin, dmax;
+    int64_t fmin, fmax, bmin, bmax;
+    bool odd;
+
+    Search(const Item* first, const Item* second, uint32_t* forwardOrigin, uint32_t* backwardOrigin, uint32_t fx0,
+           uint32_t fx1, uint32_t fy0, uint32_t fy1)
+        : X(first), Y(second), forward(forwardOrigin), backward(backwardOrigin), x0(fx0), x1(fx1), y0(fy0), y1(fy1) {
+        dmin = static_cast<int64_t>(x0) - y1;
+        dmax = static_cast<int64_t>(x1) - y0;
+        const int64_t fmid = static_cast<int64_t>(x0) - y0;
+        const int64_t bmid = static_cast<int64_t>(x1) - y1;
+        odd = ((fmid - bmid) & 1) != 0;
+        fmin = fmax = fmid;
+        bmin = bmax = bmid;
+        forward[fmid] = x0;
+        backward[bmid] = x1;
+    }
+
+    // One forward step. With check set (odd searches), a diagonal that
+    // reaches the backward search's diagonals [checkMin, checkMax] ends the
+    // search: returns true with the split.
+    template <OddSplit kOddSplit>
+    bool ForwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split) {
         if (fmax < dmax) {
             ++fmax;
             forward[fmax + 1] = kSentinel;
@@ -60,19 +87,21 @@ void Find(const Item* X, const Item* Y, uint32_t* forward, uint32_t* backward, u
                 ++y;
             }
             forward[d] = x;
-            if (odd && bmin <= d && d <= bmax && backward[d] <= x) {
+            if (check && checkMin <= d && d <= checkMax && backward[d] <= x) {
                 if (kOddSplit == OddSplit::AtBackwardStart) {
-                    *xMiddle = backward[d];
-                    *yMiddle = backward[d] - static_cast<uint32_t>(d);
+                    *split = Split{backward[d], backward[d] - static_cast<uint32_t>(d)};
                 } else {
-                    *xMiddle = x;
-                    *yMiddle = y;
+                    *split = Split{x, y};
                 }
-                return;
+                return true;
             }
         }
+        return false;
+    }
 
-        // Backward step.
+    // One backward step; with check set (even searches), meeting the forward
+    // search's diagonals [checkMin, checkMax] ends the search.
+    bool BackwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split) {
         if (bmax < dmax) {
             ++bmax;
             backward[bmax + 1] = kSentinel;
@@ -97,12 +126,24 @@ void Find(const Item* X, const Item* Y, uint32_t* forward, uint32_t* backward, u
                 }
             }
             backward[d] = x;
-            if (!odd && fmin <= d && d <= fmax && static_cast<int64_t>(x) <= ForwardValue(forward[d])) {
-                *xMiddle = x;
-                *yMiddle = y;
-                return;
+            if (check && checkMin <= d && d <= checkMax && static_cast<int64_t>(x) <= ForwardValue(forward[d])) {
+                *split = Split{x, y};
+                return true;
             }
         }
+        return false;
+    }
+};
+
+// The whole search on one thread, alternating forward and backward steps.
+template <OddSplit kOddSplit, typename Item>
+Split Find(const Item* X, const Item* Y, uint32_t* forward, uint32_t* backward, uint32_t x0, uint32_t x1, uint32_t y0,
+           uint32_t y1) {
+    Search<Item> search(X, Y, forward, backward, x0, x1, y0, y1);
+    Split split{0, 0};
+    for (;;) {
+        if (search.template ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, &split)) return split;
+        if (search.BackwardStep(!search.odd, search.fmin, search.fmax, &split)) return split;
     }
 }
 
