@@ -3,7 +3,7 @@
 // Linux only: fork/exec, a pipe per output, wait4() for the peak memory.
 //
 // Usage: bench_runner [--lumaro PATH] [--lumaro-arg ARG]... [--floor PATH]
-//                     [--data DIR] [--only SUBSTRING] [--runs N]
+//                     [--data DIR] [--only SUBSTRING[,...]] [--runs N]
 //                     [--skip-slow SECONDS] [--timeout SECONDS]
 // --timeout defaults to 600 s (0: none), --skip-slow to off (0).
 // Times are medians, memory the maximum over the runs. The three diff tools
@@ -113,7 +113,7 @@ class UnifiedCounter {
 
 struct Outcome {
   enum Status { kOk, kFailed, kTimeout } status = kOk;
-  double seconds = 0;
+  double seconds = 0, cpu_seconds = 0;  // wall clock; user + system
   long maxrss_kib = 0;
   int exit_code = 0;  // or 128 + signal
   uint64_t removed = 0, added = 0;
@@ -224,11 +224,24 @@ Outcome run(const std::vector<std::string>& argv, const std::vector<std::string>
   out.seconds = now() - start;
   g_child_group = 0;
   out.maxrss_kib = usage.ru_maxrss;
+  out.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 + usage.ru_stime.tv_sec +
+                    usage.ru_stime.tv_usec * 1e-6;
   out.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   out.first_line = out.first_line.substr(0, out.first_line.find('\n'));
   out.removed = counter.removed;
   out.added = counter.added;
   return out;
+}
+
+// --only takes substrings separated by commas; a name matching any is selected.
+bool selected(const std::string& name, const std::string& only) {
+  size_t start = 0;
+  while (true) {
+    size_t comma = only.find(',', start);
+    if (name.find(only.substr(start, comma - start)) != std::string::npos) return true;
+    if (comma == std::string::npos) return false;
+    start = comma + 1;
+  }
 }
 
 struct Pair {
@@ -256,7 +269,7 @@ std::vector<Pair> find_pairs(const std::string& dir, const std::string& only) {
       continue;
     Pair p;
     p.name = file.substr(0, file.size() - suffix.size());
-    if (p.name.find(only) == std::string::npos || access((dir + "/" + p.name + ".b.txt").c_str(), R_OK) != 0)
+    if (!selected(p.name, only) || access((dir + "/" + p.name + ".b.txt").c_str(), R_OK) != 0)
       continue;
     size_t dash1 = p.name.find('-'), dash2 = p.name.find('-', dash1 + 1);
     p.kind = p.name.substr(0, dash1);
@@ -283,14 +296,14 @@ struct Tool {
 
 // Results of one tool on one pair over all its runs.
 struct Series {
-  std::vector<double> seconds;
+  std::vector<double> seconds, cpu_seconds;
   long maxrss_kib = 0;
   bool timed_out = false, failed = false, skipped = false;
   bool have_counts = false;
   uint64_t removed = 0, added = 0;
 
-  double median() const {
-    std::vector<double> s = seconds;
+  double median() const { return median_of(seconds); }
+  static double median_of(std::vector<double> s) {
     std::sort(s.begin(), s.end());
     size_t n = s.size();
     return n == 0 ? 0 : n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
@@ -321,7 +334,7 @@ bool usable(const Series& s) { return !s.timed_out && !s.failed && !s.seconds.em
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: bench_runner [--lumaro PATH] [--lumaro-arg ARG]... [--floor PATH]\n"
-               "                    [--data DIR] [--only SUBSTRING] [--runs N]\n"
+               "                    [--data DIR] [--only SUBSTRING[,...]] [--runs N]\n"
                "                    [--skip-slow SECONDS] [--timeout SECONDS]\n");
   std::exit(2);
 }
@@ -404,8 +417,9 @@ int main(int argc, char** argv) {
   const Outcome empty = run({find_in_path("true")}, env, 10);
   std::printf("# an empty program measures %.1f MiB here\n", empty.maxrss_kib / 1024.0);
   if (skip_slow > 0) std::printf("# * = fewer runs: slower than %g s on the first run\n", skip_slow);
-  std::printf("%-22s %9s %9s %9s %9s %8s %8s %8s %8s %8s %19s %s\n", "pair", "lumaro", "diff", "git", "floor",
-              "lum_MiB", "diff_MiB", "l/d_t", "l/d_mem", "l/fl_t", "removed/added", "agree");
+  std::printf("# lum_cpu: lumaro's user + system time, above its wall time when it uses threads\n");
+  std::printf("%-22s %9s %9s %9s %9s %8s %8s %8s %8s %8s %8s %19s %s\n", "pair", "lumaro", "diff", "git", "floor",
+              "lum_cpu", "lum_MiB", "diff_MiB", "l/d_t", "l/d_mem", "l/fl_t", "removed/added", "agree");
   std::fflush(stdout);
 
   int mismatches = 0, failures = 0;
@@ -435,6 +449,7 @@ int main(int argc, char** argv) {
           continue;
         }
         s.seconds.push_back(o.seconds);
+        s.cpu_seconds.push_back(o.cpu_seconds);
         if (!s.have_counts) {
           s.have_counts = true;
           s.removed = o.removed;
@@ -466,16 +481,17 @@ int main(int argc, char** argv) {
     if (!deviants.empty()) {
       agree = "MISMATCH:" + deviants;
       ++mismatches;
-      std::fprintf(stderr, "!!! MISMATCH on %s: removed/added lumaro %s, diff %s, git %s (larger = longer edit script)\n", pair.name.c_str(),
-                   count_cell(series[kLumaro]).c_str(), count_cell(series[kDiff]).c_str(),
+      std::fprintf(stderr, "!!! MISMATCH on %s: removed/added lumaro %s, diff %s, git %s (larger = longer edit script)\n",
+                   pair.name.c_str(), count_cell(series[kLumaro]).c_str(), count_cell(series[kDiff]).c_str(),
                    count_cell(series[kGit]).c_str());
     }
     const std::string counts = reference ? count_cell(*reference) : "-";
 
     const Series &lum = series[kLumaro], &dif = series[kDiff], &flo = series[kFloor];
-    std::printf("%-22s %9s %9s %9s %9s %8s %8s %8s %8s %8s %19s %s\n", pair.name.c_str(),
+    std::printf("%-22s %9s %9s %9s %9s %8s %8s %8s %8s %8s %8s %19s %s\n", pair.name.c_str(),
                 time_cell(lum, runs).c_str(), time_cell(dif, runs).c_str(), time_cell(series[kGit], runs).c_str(),
-                time_cell(flo, runs).c_str(), number_cell("%.1f", lum.maxrss_kib / 1024.0, usable(lum)).c_str(),
+                time_cell(flo, runs).c_str(),
+                number_cell("%.3f", Series::median_of(lum.cpu_seconds), usable(lum)).c_str(), number_cell("%.1f", lum.maxrss_kib / 1024.0, usable(lum)).c_str(),
                 number_cell("%.1f", dif.maxrss_kib / 1024.0, usable(dif)).c_str(),
                 number_cell("%.2f", lum.median() / dif.median(), usable(lum) && usable(dif)).c_str(),
                 number_cell("%.2f", double(lum.maxrss_kib) / dif.maxrss_kib, usable(lum) && usable(dif)).c_str(),

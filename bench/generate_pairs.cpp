@@ -8,7 +8,7 @@
 // Random numbers come from our own splitmix64 and integer arithmetic only, so
 // the files are identical on every platform and library version.
 //
-// Usage: generate_pairs [--out DIR] [--only SUBSTRING] [--force]
+// Usage: generate_pairs [--out DIR] [--only SUBSTRING[,...]] [--force]
 // Existing pairs are kept unless --force is given.
 
 #include <algorithm>
@@ -312,6 +312,17 @@ void report(const std::string& name, const std::vector<std::string>& a,
   std::printf("\n");
 }
 
+// --only takes substrings separated by commas; a name matching any is selected.
+bool selected(const std::string& name, const std::string& only) {
+  size_t start = 0;
+  while (true) {
+    size_t comma = only.find(',', start);
+    if (name.find(only.substr(start, comma - start)) != std::string::npos) return true;
+    if (comma == std::string::npos) return false;
+    start = comma + 1;
+  }
+}
+
 struct Density {
   unsigned permille;
   const char* label;
@@ -329,7 +340,7 @@ int main(int argc, char** argv) {
     else if (arg == "--only" && i + 1 < argc) only = argv[++i];
     else if (arg == "--force") force = true;
     else {
-      std::fprintf(stderr, "usage: generate_pairs [--out DIR] [--only SUBSTRING] [--force]\n");
+      std::fprintf(stderr, "usage: generate_pairs [--out DIR] [--only SUBSTRING[,...]] [--force]\n");
       return 2;
     }
   }
@@ -344,7 +355,7 @@ int main(int argc, char** argv) {
         const bool disjoint = kind == "disjoint";
         if (disjoint && d.permille != densities[0].permille) continue;  // density does not apply
         const std::string name = kind + "-" + std::to_string(lines) + "-" + (disjoint ? "none" : d.label);
-        if (name.find(only) == std::string::npos) continue;
+        if (!selected(name, only)) continue;
         const auto path_a = out / (name + ".a.txt"), path_b = out / (name + ".b.txt");
         if (!force && std::filesystem::exists(path_a) && std::filesystem::exists(path_b)) continue;
 

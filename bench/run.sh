@@ -7,7 +7,8 @@
 #   the missing file pairs into build/bench/bench/data, then runs bench_runner
 #   with the options given (they also select which pairs to generate).
 # Runner options:
-#   --only SUBSTRING     pairs whose name contains it, e.g. -100000- or code-
+#   --only SUBSTRING     pairs whose name contains it, e.g. -100000- or code-;
+#                        several separated by commas select any of them
 #   --runs N             runs per command (5); times are medians, memory the max
 #   --skip-slow SECONDS  a command slower than this on its first run runs once
 #   --timeout SECONDS    kill a command after this long (600; 0 = never)
@@ -16,10 +17,13 @@
 #   --floor PATH, --data DIR
 # Examples:
 #   bench/run.sh --only -100000-
-#   bench/run.sh --skip-slow 20 --only -1000000-0.1pct
+#   bench/run.sh --skip-slow 20 --only -1000000-0.1pct,-1000000-1pct
 #   bench/run.sh --runs 3 --lumaro /usr/bin/diff --lumaro-arg -u   # a stand-in
 # Environment: BENCH_BUILD_DIR overrides build/bench.
 # Pairs are named <kind>-<lines>-<density>; kinds: code, unique, disjoint.
+# Slow ones: diff --minimal needs minutes per run on the 10 % 1,000,000-line
+# pairs and, being quadratic there, about a minute on disjoint-100000-none and
+# far past the timeout on disjoint-1000000-none: use --skip-slow.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
