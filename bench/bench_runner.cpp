@@ -464,24 +464,30 @@ int main(int argc, char** argv) {
     }
 
     // Every diff tool that finished must report the same removed and added
-    // counts as diff (or git, if diff did not finish): all were asked for a
-    // shortest edit script, so a larger count means a longer one than needed.
+    // counts, as all were asked for a shortest edit script. diff --minimal
+    // matched an exact LCS where checked, so it is the reference; without it,
+    // the shortest script found is.
     std::string agree = "yes", deviants;
     const Series* reference = nullptr;
     for (int t : {kDiff, kGit, kLumaro}) {
       const Series& s = series[t];
       if (!s.have_counts) {
-        if (agree == "yes") agree = "?";
-      } else if (!reference) {
+        agree = "?";
+      } else if (!reference || (reference != &series[kDiff] &&
+                                s.removed + s.added < reference->removed + reference->added)) {
         reference = &s;
-      } else if (s.removed != reference->removed || s.added != reference->added) {
-        deviants += (deviants.empty() ? "" : ",") + tools[t].label;
       }
+    }
+    for (int t : {kDiff, kGit, kLumaro}) {
+      const Series& s = series[t];
+      if (s.have_counts && (s.removed != reference->removed || s.added != reference->added))
+        deviants += (deviants.empty() ? "" : ",") + tools[t].label;
     }
     if (!deviants.empty()) {
       agree = "MISMATCH:" + deviants;
       ++mismatches;
-      std::fprintf(stderr, "!!! MISMATCH on %s: removed/added lumaro %s, diff %s, git %s (larger = longer edit script)\n",
+      std::fprintf(stderr,
+                   "!!! MISMATCH on %s: removed/added lumaro %s, diff %s, git %s (larger: a longer edit script)\n",
                    pair.name.c_str(), count_cell(series[kLumaro]).c_str(), count_cell(series[kDiff]).c_str(),
                    count_cell(series[kGit]).c_str());
     }
@@ -491,7 +497,8 @@ int main(int argc, char** argv) {
     std::printf("%-22s %9s %9s %9s %9s %8s %8s %8s %8s %8s %8s %19s %s\n", pair.name.c_str(),
                 time_cell(lum, runs).c_str(), time_cell(dif, runs).c_str(), time_cell(series[kGit], runs).c_str(),
                 time_cell(flo, runs).c_str(),
-                number_cell("%.3f", Series::median_of(lum.cpu_seconds), usable(lum)).c_str(), number_cell("%.1f", lum.maxrss_kib / 1024.0, usable(lum)).c_str(),
+                number_cell("%.3f", Series::median_of(lum.cpu_seconds), usable(lum)).c_str(),
+                number_cell("%.1f", lum.maxrss_kib / 1024.0, usable(lum)).c_str(),
                 number_cell("%.1f", dif.maxrss_kib / 1024.0, usable(dif)).c_str(),
                 number_cell("%.2f", lum.median() / dif.median(), usable(lum) && usable(dif)).c_str(),
                 number_cell("%.2f", double(lum.maxrss_kib) / dif.maxrss_kib, usable(lum) && usable(dif)).c_str(),

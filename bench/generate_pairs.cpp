@@ -368,12 +368,14 @@ int main(int argc, char** argv) {
           CodeText text(base_seed, "", true);
           a = text.lines(lines);
           text.rng().state = edit_seed;
-          b = with_edits(a, d.permille, text.rng(), [&](const std::string& near) { return text.line_like(near); }, stats);
+          auto make = [&](const std::string& near) { return text.line_like(near); };
+          b = with_edits(a, d.permille, text.rng(), make, stats);
         } else if (kind == "unique") {
           UniqueText text(base_seed);
           for (size_t i = 0; i < lines; ++i) a.push_back(text.line('a'));
           text.rng().state = edit_seed;
-          b = with_edits(a, d.permille, text.rng(), [&](const std::string&) { return text.line('e'); }, stats);
+          auto make = [&](const std::string&) { return text.line('e'); };
+          b = with_edits(a, d.permille, text.rng(), make, stats);
         } else {
           a = CodeText(fnv1a(name + "/a"), "_a", false).lines(lines);
           b = CodeText(fnv1a(name + "/b"), "_b", false).lines(lines);
