@@ -47,6 +47,9 @@ protected:
     // Vector pointers shifted so that diagonal d is element d.
     uint32_t* ForwardOrigin() const { return forward_.get() + vectorOffset_; }
     uint32_t* BackwardOrigin() const { return backward_.get() + vectorOffset_; }
+    // The vectors themselves: firstCount + secondCount + 3 entries each.
+    uint32_t* ForwardVector() const { return forward_.get(); }
+    uint32_t* BackwardVector() const { return backward_.get(); }
 
     const char* text_[2] = {nullptr, nullptr};
     uint32_t size_[2] = {0, 0};

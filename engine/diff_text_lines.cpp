@@ -138,16 +138,15 @@ void DiffTextLines::Prepare() {
         const uint32_t* classOf = classOfLine_[side].get();
         uint32_t shared = 0;
         for (uint32_t i = 0; i < lineCount; ++i) shared += (classSides_[classOf[i]] & otherBit) != 0;
-        compactLine_[side] = AllocateEngineArray<uint32_t>(shared);
         compactClass_[side] = AllocateEngineArray<uint32_t>(shared);
+        compactMarks_[side] = AllocateEngineArray<uint8_t>(shared);
+        std::memset(compactMarks_[side].get(), Unchanged, shared ? shared : 1);
         uint8_t* marks = marks_[side].get();
         uint32_t n = 0;
         for (uint32_t i = 0; i < lineCount; ++i) {
             const uint32_t number = classOf[i];
             if (classSides_[number] & otherBit) {
-                compactLine_[side][n] = i;
-                compactClass_[side][n] = number;
-                ++n;
+                compactClass_[side][n++] = number;
             } else {
                 marks[i] = Changed;  // no partner on the other side
             }
@@ -160,16 +159,27 @@ void DiffTextLines::Prepare() {
 }
 
 void DiffTextLines::ReleaseWorkspace() {
+    // Hand the marks of the compared sequences over to their lines: those
+    // are, in order, the lines not marked before the search.
+    for (int side = 0; side < 2; ++side) {
+        if (!compactMarks_[side]) continue;
+        uint8_t* marks = marks_[side].get();
+        const uint8_t* compared = compactMarks_[side].get();
+        const uint32_t lineCount = itemCount_[side];
+        for (uint32_t i = 0, n = 0; i < lineCount; ++i) {
+            if (marks[i] == Unchanged) marks[i] = compared[n++];
+        }
+    }
     for (int side = 0; side < 2; ++side) {
         classOfLine_[side].reset();
-        compactLine_[side].reset();
         compactClass_[side].reset();
+        compactMarks_[side].reset();
     }
     classSides_.reset();
 }
 
 void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) {
-    marks_[side][compactLine_[side][comparedIndex]] = mark;
+    compactMarks_[side][comparedIndex] = mark;
 }
 
 void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
@@ -181,8 +191,7 @@ void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint3
 }
 
 void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {
-    const uint32_t* const lines[2] = {compactLine_[0].get(), compactLine_[1].get()};
-    uint8_t* const marks[2] = {marks_[0].get(), marks_[1].get()};
-    LineRangeSolver solver(compactClass_[0].get(), compactClass_[1].get(), lines, marks);
-    solver.Solve(x0, x1, y0, y1, ForwardOrigin(), BackwardOrigin(), compareCount_[0], compareCount_[1]);
+    uint8_t* const marks[2] = {compactMarks_[0].get(), compactMarks_[1].get()};
+    LineRangeSolver solver(compactClass_[0].get(), compactClass_[1].get(), marks);
+    solver.Solve(LineRangeSolver::Range{x0, x1, y0, y1}, ForwardVector(), BackwardVector());
 }

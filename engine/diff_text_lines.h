@@ -63,9 +63,9 @@ private:
     uint32_t classCapacity_ = 0;
     EngineArray<ClassSlot> classTable_;
     uint32_t classTableMask_ = 0;
-    // Compared sequences: line index and class number of each line whose
-    // class occurs on the other side too.
-    EngineArray<uint32_t> compactLine_[2];
+    // Compared sequences: the class numbers of the lines whose class occurs
+    // on the other side too, in line order, and the marks the search gives them.
     EngineArray<uint32_t> compactClass_[2];
+    EngineArray<uint8_t> compactMarks_[2];
     uint32_t compareCount_[2] = {0, 0};
 };

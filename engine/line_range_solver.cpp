@@ -1,6 +1,8 @@
 #include "line_range_solver.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -98,6 +100,11 @@ private:
     int busy_ = 0;
     bool failed_ = false;
 };
+
+// Vector origins for a range: diagonal x0 - y1 - 1 at the vector's start.
+inline uint32_t* Origin(uint32_t* vector, const LineRangeSolver::Range& r) {
+    return vector + (static_cast<ptrdiff_t>(r.y1) - static_cast<ptrdiff_t>(r.x0) + 1);
+}
 
 // Splits ranges from the shared list until it is exhausted.
 void DrainRanges(const LineRangeSolver& solver, SharedRanges& shared, uint32_t* forward, uint32_t* backward) {
@@ -213,15 +220,27 @@ bool StepsAreWorthAHandOff(const Search<uint32_t>& search) {
     return (search.fmax - search.fmin) / 2 + 1 >= kDiagonalsWorthAHandOff;
 }
 
-// Runs the alternating search on this thread until a split is found (true)
-// or the steps have grown wide enough to share (false).
-bool FindSplitAlone(Search<uint32_t>& search, Split* split) {
+// Runs the alternating search on this thread until a split is found (true),
+// or, unless untilFound is set, until the steps have grown wide enough to
+// share (false).
+bool FindSplitAlone(Search<uint32_t>& search, Split* split, bool untilFound) {
     constexpr auto kOddSplit = middle_snake::OddSplit::AtForwardEnd;
-    while (!StepsAreWorthAHandOff(search)) {
+    while (untilFound || !StepsAreWorthAHandOff(search)) {
         if (search.ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, split)) return true;
         if (search.BackwardStep(!search.odd, search.fmin, search.fmax, split)) return true;
     }
     return false;
+}
+
+// The second thread, or null when the system has none to give.
+std::unique_ptr<Partner> StartPartner() {
+    try {
+        return std::unique_ptr<Partner>(new Partner);
+    } catch (const std::system_error&) {
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 // Goes on with the search with the backward steps on the partner. Step k of
@@ -254,14 +273,11 @@ Split FindSplitWithPartner(Search<uint32_t>& search, Partner& partner) {
 
 }  // namespace
 
-LineRangeSolver::LineRangeSolver(const uint32_t* X, const uint32_t* Y, const uint32_t* const compactLine[2],
-                                 uint8_t* const marks[2])
-    : X_(X), Y_(Y), compactLine_{compactLine[0], compactLine[1]}, marks_{marks[0], marks[1]} {}
+LineRangeSolver::LineRangeSolver(const uint32_t* X, const uint32_t* Y, uint8_t* const marks[2])
+    : X_(X), Y_(Y), marks_{marks[0], marks[1]} {}
 
 void LineRangeSolver::MarkChanged(int side, uint32_t begin, uint32_t end) const {
-    uint8_t* marks = marks_[side];
-    const uint32_t* lines = compactLine_[side];
-    for (uint32_t i = begin; i < end; ++i) marks[lines[i]] = DiffConstants::Changed;
+    if (end > begin) std::memset(marks_[side] + begin, DiffConstants::Changed, end - begin);
 }
 
 bool LineRangeSolver::TrimOrSettle(Range& r) const {
@@ -285,17 +301,14 @@ bool LineRangeSolver::TrimOrSettle(Range& r) const {
 }
 
 middle_snake::Split LineRangeSolver::FindSplit(const Range& r, uint32_t* forward, uint32_t* backward) const {
-    return middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(X_, Y_, forward, backward, r.x0, r.x1, r.y0,
-                                                                    r.y1);
+    return middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(X_, Y_, Origin(forward, r), Origin(backward, r),
+                                                                    r.x0, r.x1, r.y0, r.y1);
 }
 
-void LineRangeSolver::Solve(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* forward,
-                            uint32_t* backward, uint32_t firstCount, uint32_t secondCount,
-                            uint32_t parallelThreshold) {
-    const Range range{x0, x1, y0, y1};
-    const uint64_t items = static_cast<uint64_t>(x1 - x0) + (y1 - y0);
+void LineRangeSolver::Solve(const Range& range, uint32_t* forward, uint32_t* backward, uint32_t parallelThreshold) {
+    const uint64_t items = static_cast<uint64_t>(range.x1 - range.x0) + (range.y1 - range.y0);
     if (items >= parallelThreshold && std::thread::hardware_concurrency() != 1) {
-        SolveOnTwoThreads(range, forward, backward, firstCount, secondCount);
+        SolveOnTwoThreads(range, forward, backward);
     } else {
         SolveOnOneThread(range, forward, backward);
     }
@@ -319,57 +332,42 @@ void LineRangeSolver::SolveOnOneThread(Range range, uint32_t* forward, uint32_t*
     }
 }
 
-void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward, uint32_t firstCount,
-                                        uint32_t secondCount) const {
+void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward) const {
     if (!TrimOrSettle(range)) return;
-    Search<uint32_t> search(X_, Y_, forward, backward, range.x0, range.x1, range.y0, range.y1);
+    Search<uint32_t> search(X_, Y_, Origin(forward, range), Origin(backward, range), range.x0, range.x1, range.y0,
+                            range.y1);
     Split split{0, 0};
-    if (FindSplitAlone(search, &split)) {
-        // Few differences: the halves are cheap, a second thread would not pay.
+    // Few differences make the halves cheap: a second thread would not pay.
+    const bool found = FindSplitAlone(search, &split, false);
+    std::unique_ptr<Partner> partner = found ? nullptr : StartPartner();
+    if (!partner) {
+        if (!found) FindSplitAlone(search, &split, true);
         SolveOnOneThread(Range{range.x0, split.x, range.y0, split.y}, forward, backward);
         SolveOnOneThread(Range{split.x, range.x1, split.y, range.y1}, forward, backward);
         return;
     }
-    // The partner's own vectors, for the halves it takes later.
-    EngineArray<uint32_t> partnerForward = AllocateEngineArray<uint32_t>(size_t(firstCount) + secondCount + 3);
-    EngineArray<uint32_t> partnerBackward = AllocateEngineArray<uint32_t>(size_t(firstCount) + secondCount + 3);
     std::exception_ptr failure;
-    bool alone = false;
     try {
-        std::unique_ptr<Partner> partner;
+        split = FindSplitWithPartner(search, *partner);
+        const Range first{range.x0, split.x, range.y0, split.y};
+        const Range second{split.x, range.x1, split.y, range.y1};
+        // Every range the partner can take lies within one of the halves.
+        const size_t entries = std::max(first.VectorEntries(), second.VectorEntries());
+        EngineArray<uint32_t> partnerForward = AllocateEngineArray<uint32_t>(entries);
+        EngineArray<uint32_t> partnerBackward = AllocateEngineArray<uint32_t>(entries);
+        SharedRanges shared;
+        shared.Push(second);
+        shared.Push(first);
+        partner->PostDrain(this, &shared, partnerForward.get(), partnerBackward.get());
         try {
-            partner.reset(new Partner);
-        } catch (const std::system_error&) {
-            alone = true;  // no second thread to be had
+            DrainRanges(*this, shared, forward, backward);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        if (!alone) {
-            split = FindSplitWithPartner(search, *partner);
-            SharedRanges shared;
-            shared.Push(Range{split.x, range.x1, split.y, range.y1});
-            shared.Push(Range{range.x0, split.x, range.y0, split.y});
-            partner->PostDrain(this, &shared, partnerForward.get() + secondCount + 1,
-                               partnerBackward.get() + secondCount + 1);
-            try {
-                DrainRanges(*this, shared, forward, backward);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            partner->Wait();
-            if (!failure) failure = partner->failure();
-        }
+        partner->Wait();
+        if (!failure) failure = partner->failure();
     } catch (const std::bad_alloc&) {
         throw DiffErrors::OutOfMemory;
-    }
-    if (alone) {
-        for (;;) {
-            if (search.ForwardStep<middle_snake::OddSplit::AtForwardEnd>(search.odd, search.bmin, search.bmax,
-                                                                          &split))
-                break;
-            if (search.BackwardStep(!search.odd, search.fmin, search.fmax, &split)) break;
-        }
-        SolveOnOneThread(Range{range.x0, split.x, range.y0, split.y}, forward, backward);
-        SolveOnOneThread(Range{split.x, range.x1, split.y, range.y1}, forward, backward);
-        return;
     }
     if (failure) {
         try {

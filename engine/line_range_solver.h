@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine_memory.h"
@@ -18,19 +19,20 @@ public:
     // Ranges with fewer items than this (both sides together) use one thread.
     static constexpr uint32_t kDefaultParallelThreshold = 65536;
 
-    // X and Y are the compared sequences; compactLine maps a compared index
-    // to its line, whose mark in marks is set.
-    LineRangeSolver(const uint32_t* X, const uint32_t* Y, const uint32_t* const compactLine[2],
-                    uint8_t* const marks[2]);
-
-    // forward and backward point at diagonal 0 of vectors covering the
-    // diagonals -secondCount - 1 .. firstCount + 1 of the whole sequences.
-    void Solve(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* forward, uint32_t* backward,
-               uint32_t firstCount, uint32_t secondCount, uint32_t parallelThreshold = kDefaultParallelThreshold);
-
     struct Range {
         uint32_t x0, x1, y0, y1;
+        // Entries a search vector needs for this range: one per diagonal and a guard at each end.
+        size_t VectorEntries() const { return size_t(x1 - x0) + (y1 - y0) + 3; }
     };
+
+    // X and Y are the compared sequences; marks holds one byte per item of
+    // each, set to Changed for the items outside the common subsequence.
+    LineRangeSolver(const uint32_t* X, const uint32_t* Y, uint8_t* const marks[2]);
+
+    // forward and backward are vectors of at least range.VectorEntries() entries.
+    void Solve(const Range& range, uint32_t* forward, uint32_t* backward,
+               uint32_t parallelThreshold = kDefaultParallelThreshold);
+
     // Trims the common ends of a range; settles it when a side is empty.
     // Returns true when the trimmed range still needs a split.
     bool TrimOrSettle(Range& range) const;
@@ -38,12 +40,10 @@ public:
 
 private:
     void SolveOnOneThread(Range range, uint32_t* forward, uint32_t* backward) const;
-    void SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward, uint32_t firstCount,
-                           uint32_t secondCount) const;
+    void SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward) const;
     void MarkChanged(int side, uint32_t begin, uint32_t end) const;
 
     const uint32_t* X_;
     const uint32_t* Y_;
-    const uint32_t* compactLine_[2];
     uint8_t* marks_[2];
 };

@@ -14,15 +14,12 @@ struct Marks {
 
 Marks SolveWith(const std::vector<uint32_t>& X, const std::vector<uint32_t>& Y, uint32_t threshold) {
     const uint32_t n = uint32_t(X.size()), m = uint32_t(Y.size());
-    std::vector<uint32_t> identityX(n), identityY(m);
-    for (uint32_t i = 0; i < n; ++i) identityX[i] = i;
-    for (uint32_t j = 0; j < m; ++j) identityY[j] = j;
     Marks marks{std::vector<uint8_t>(n + 1, 0), std::vector<uint8_t>(m + 1, 0)};
-    std::vector<uint32_t> forward(n + m + 3), backward(n + m + 3);
-    const uint32_t* const lines[2] = {identityX.data(), identityY.data()};
+    const LineRangeSolver::Range range{0, n, 0, m};
+    std::vector<uint32_t> forward(range.VectorEntries()), backward(range.VectorEntries());
     uint8_t* const markArrays[2] = {marks.first.data(), marks.second.data()};
-    LineRangeSolver solver(X.data(), Y.data(), lines, markArrays);
-    solver.Solve(0, n, 0, m, forward.data() + m + 1, backward.data() + m + 1, n, m, threshold);
+    LineRangeSolver solver(X.data(), Y.data(), markArrays);
+    solver.Solve(range, forward.data(), backward.data(), threshold);
     return marks;
 }
 
