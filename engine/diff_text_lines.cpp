@@ -33,6 +33,7 @@ void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* 
     classTable_ = AllocateEngineArray<ClassSlot>(classTableMask_ + 1);
     std::memset(classTable_.get(), 0, sizeof(ClassSlot) * (classTableMask_ + 1));
     ClassifyLines(0);
+    firstFileClassCount_ = classCount_;
     ClassifyLines(1);
     classTable_.reset();
 }
@@ -86,18 +87,23 @@ void DiffTextLines::ClassifyLines(int side) {
     const uint8_t sideBit = static_cast<uint8_t>(1u << side);
     for (uint32_t i = 0; i < count; ++i) {
         if (i + kAhead < count) __builtin_prefetch(&classTable_[keys[i + kAhead] & classTableMask_]);
-        const uint32_t number = FindOrAddClass(text + lines[i].offset, lines[i].length, keys[i]);
+        const uint32_t number = FindOrAddClass(i, text + lines[i].offset, lines[i].length, keys[i]);
         classSides_[number] |= sideBit;
         keys[i] = number;
     }
 }
 
-uint32_t DiffTextLines::FindOrAddClass(const char* start, uint32_t length, uint32_t key) {
+uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_t length, uint32_t key) {
     uint32_t slot = key & classTableMask_;
     for (;;) {
         const ClassSlot& entry = classTable_[slot];
         if (entry.classPlusOne == 0) break;
-        if (entry.key == key && equal_(entry.start, entry.length, start, length)) return entry.classPlusOne - 1;
+        if (entry.key == key) {
+            const uint32_t number = entry.classPlusOne - 1;
+            const int side = number < firstFileClassCount_ ? 0 : 1;
+            const TextLine& representative = lines_[side][entry.representative];
+            if (equal_(text_[side] + representative.offset, representative.length, start, length)) return number;
+        }
         slot = (slot + 1) & classTableMask_;
     }
     if (classCount_ == classCapacity_) {
@@ -107,7 +113,7 @@ uint32_t DiffTextLines::FindOrAddClass(const char* start, uint32_t length, uint3
     }
     const uint32_t number = classCount_++;
     classSides_[number] = 0;
-    classTable_[slot] = ClassSlot{start, length, key, number + 1};
+    classTable_[slot] = ClassSlot{key, number + 1, line};
     // Keep the table at most half full.
     if (classCount_ * 2 > classTableMask_ + 1) GrowClassTable();
     return number;

@@ -39,18 +39,18 @@ public:
     }
 
 private:
-    // One slot of the open-addressing table of classes; the representative
-    // line's text is kept in the slot so that a lookup touches one slot.
+    // One slot of the open-addressing table of classes. The representative
+    // is the first line met with the class's text; it belongs to the first
+    // file when the class was made while the first file was classified.
     struct ClassSlot {
-        const char* start;  // the representative: first line met with this text
-        uint32_t length;
         uint32_t key;
-        uint32_t classPlusOne;  // 0 marks an empty slot
+        uint32_t classPlusOne;    // 0 marks an empty slot
+        uint32_t representative;  // line index
     };
 
     void SplitLines(int side);
     void ClassifyLines(int side);
-    uint32_t FindOrAddClass(const char* start, uint32_t length, uint32_t key);
+    uint32_t FindOrAddClass(uint32_t line, const char* start, uint32_t length, uint32_t key);
     void GrowClassTable();
 
     LineEqualityFunction equal_;
@@ -61,6 +61,7 @@ private:
     EngineArray<uint8_t> classSides_;
     uint32_t classCount_ = 0;
     uint32_t classCapacity_ = 0;
+    uint32_t firstFileClassCount_ = 0xFFFFFFFFu;  // set once the first file is classified
     EngineArray<ClassSlot> classTable_;
     uint32_t classTableMask_ = 0;
     // Compared sequences: the class numbers of the lines whose class occurs
