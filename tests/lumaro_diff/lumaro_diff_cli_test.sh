@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# End-to-end checks of lumaro-diff: exit statuses, exact --blocks output and
+# messages, and unified diffs that GNU patch applies byte for byte.
+# Usage: lumaro_diff_cli_test.sh VERSION PROGRAM [PROGRAM ARGS...]
+# PROGRAM may be an emulator followed by the Windows executable; standard
+# error is compared without CRs so that either build passes.
+set -u
+version=$1
+shift
+tool=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# put NAME CONTENT: CONTENT takes printf %b escapes (\n, \r, \t).
+put() { printf '%b' "$2" >"$1"; }
+
+# check NAME STATUS STDOUT STDERR ARGS...: runs the tool on ARGS and compares
+# the exit status and both outputs exactly.
+check() {
+  local name=$1 want_status=$2 want_out=$3 want_err=$4 status
+  shift 4
+  "${tool[@]}" "$@" >out 2>err.raw
+  status=$?
+  tr -d '\r' <err.raw >err
+  printf '%s' "$want_out" >want.out
+  printf '%s' "$want_err" >want.err
+  [ "$status" = "$want_status" ] || fail "$name: exit status $status, expected $want_status"
+  cmp -s out want.out || fail "$name: standard output differs:$(printf '\n'; od -c out | head -20)"
+  cmp -s err want.err || fail "$name: standard error differs:$(printf '\n'; cat err)"
+}
+
+# ---- Blocks, statuses and messages ------------------------------------------
+put abc 'A\nB\nC\n'
+put abc2 'A\nB\nC\n'
+put axc 'A\nX\nC\n'
+put upper 'Hello\nWORLD\n'
+put lower 'hello\nworld\n'
+put crlf 'a b\r\nc\td\r\n'
+put lf 'ab\ncd\n'
+put tabbed 'x\ty\nz\n'
+put spaced 'x   y\nz\n'
+put empty ''
+put empty2 ''
+put lone_cr 'a\rb\n'
+put bytes1 'ab\\\tcd\r\n'
+put bytes2 'aB\001"d'
+mkdir folder
+
+check "one changed line" 1 $'unchanged 0 0 1 1\nchanged 1 1 1 1\nunchanged 2 2 1 1\n' '' --blocks abc axc
+check "absolute paths" 1 $'unchanged 0 0 1 1\nchanged 1 1 1 1\nunchanged 2 2 1 1\n' '' \
+  --blocks "$work/abc" "$work/axc"
+check "identical files" 0 $'unchanged 0 0 3 3\n' '' --blocks abc abc2
+check "identical files, unified" 0 '' '' abc abc2
+check "identical files, brief" 0 '' '' --brief abc abc2
+check "empty files" 0 '' '' --blocks empty empty2
+check "different files, brief" 1 $'Files abc and axc differ\n' '' --brief abc axc
+check "first file missing" 2 $'inserted 0 0 0 3\n' $'lumaro-diff: the first file couldn\'t be found.\n' \
+  --blocks missing abc
+check "second file missing, unified" 2 $'--- abc\n+++ missing\n@@ -1,3 +0,0 @@\n-A\n-B\n-C\n' \
+  $'lumaro-diff: the second file couldn\'t be found.\n' abc missing
+check "both files missing" 2 '' $'lumaro-diff: Lumaro couldn\'t locate either file.\n' --blocks missing missing2
+check "case differs" 1 $'changed 0 0 2 2\n' '' --blocks upper lower
+check "-i" 0 $'unchanged 0 0 2 2\n' '' --blocks -i upper lower
+check "blanks and CR LF differ" 1 $'changed 0 0 2 2\n' '' --blocks crlf lf
+check "-w: CR LF against LF" 0 $'unchanged 0 0 2 2\n' '' --blocks -w crlf lf
+check "--ignore-all-space alone keeps line ends" 1 $'changed 0 0 2 2\n' '' --blocks --ignore-all-space crlf lf
+check "tabs as they are" 1 $'changed 0 0 1 1\nunchanged 1 1 1 1\n' '' --blocks tabbed spaced
+check "--expand-tabs" 0 $'unchanged 0 0 2 2\n' '' --blocks --expand-tabs=4 tabbed spaced
+check "--chars --blocks" 1 $'unchanged 0 0 2 2\nchanged 2 2 1 1\nunchanged 3 3 3 3\n' '' --chars --blocks abc axc
+check "--chars listing" 1 $'changed 1 1 4 3\n-"b\\\\\\tc"\n+"B\\x01\\""\nremoved 6 5 2 0\n-"\\r\\n"\n' '' \
+  --chars bytes1 bytes2
+check "not a regular file" 2 '' $'lumaro-diff: folder: not a regular file\n' folder abc
+check "lone CR refused by the unified form" 2 '' \
+  $'lumaro-diff: lone_cr: line 1 ends in a lone CR or in LF CR, which a unified diff cannot carry; use --blocks\n' \
+  lone_cr abc
+check "lone CR in --blocks" 1 $'changed 0 0 2 3\n' '' --blocks lone_cr abc
+check "unknown option" 2 '' $'lumaro-diff: unknown option \'--bogus\'\nTry \'lumaro-diff --help\'.\n' \
+  --bogus abc axc
+check "missing operand" 2 '' $'lumaro-diff: missing operand after \'abc\'\nTry \'lumaro-diff --help\'.\n' abc
+check "bad context length" 2 '' $'lumaro-diff: invalid context length \'x\'\nTry \'lumaro-diff --help\'.\n' \
+  -U x abc axc
+check "version" 0 "lumaro-diff (Lumaro) $version"$'\n' '' --version
+
+"${tool[@]}" --help >out 2>err
+[ $? = 0 ] && grep -q '^Usage: lumaro-diff' out && [ ! -s err ] || fail "--help"
+
+# Output that cannot be written is an error, not a difference.
+if [ -w /dev/full ]; then
+  "${tool[@]}" abc axc >/dev/full 2>err
+  status=$?
+  [ "$status" = 2 ] && grep -q '^lumaro-diff: write error' err || fail "write error: status $status, $(cat err)"
+fi
+
+# ---- Unified diffs through GNU patch -----------------------------------------
+# roundtrip NAME FIRST SECOND [OPTIONS...]: writes the two texts (printf %b
+# escapes) to files first and second and checks them as patch_check does.
+roundtrip() {
+  put first "$2"
+  put second "$3"
+  cp second expected
+  patch_check "$1" "${@:4}"
+}
+
+# patch_check NAME [OPTIONS...]: the unified output for files first and
+# second, applied by patch without fuzz or offsets, turns first into file
+# expected byte for byte.
+patch_check() {
+  local name=$1 status
+  shift
+  "${tool[@]}" "$@" first second >diff 2>err
+  status=$?
+  [ "$status" = 1 ] || { fail "$name: exit status $status"; return; }
+  [ ! -s err ] || fail "$name: unexpected message: $(cat err)"
+  rm -f patched
+  if ! patch -F0 -o patched first -i diff >patch.log 2>&1; then
+    fail "$name: patch failed: $(cat patch.log)"
+  elif grep -qE 'offset|fuzz|Hunk' patch.log; then
+    fail "$name: patch had to adjust: $(cat patch.log)"
+  elif ! cmp -s patched expected; then
+    fail "$name: patched file differs from the expected file"
+  fi
+}
+
+# like_gnu NAME OPTIONS...: after the two header lines, the unified output for
+# files first and second is exactly GNU diff's (for pairs without ambiguous
+# alignments, so that both programs must find the same changes).
+like_gnu() {
+  local name=$1
+  shift
+  "${tool[@]}" "$@" first second >ours
+  diff "$@" first second >gnu
+  printf -- '--- first\n+++ second\n' >want.head
+  head -n 2 ours | cmp -s - want.head || fail "$name: headers: $(head -n 2 ours)"
+  cmp -s <(tail -n +3 ours) <(tail -n +3 gnu) || fail "$name: hunks differ from diff -u:
+$(diff <(tail -n +3 ours) <(tail -n +3 gnu) | head -20)"
+}
+
+roundtrip "CR LF lines" 'a\r\nb\r\nc\r\n' 'a\r\nX\r\nc\r\nd\r\n'
+like_gnu "CR LF lines" -U 3
+roundtrip "line ends changed" 'a\r\nb\nc\r\n' 'a\nb\nc\r\nd\n'
+like_gnu "line ends changed" -U 1
+roundtrip "no final newline in first" 'a\nb\nc' 'a\nb\nc\nd\n'
+like_gnu "no final newline in first" -U 3
+roundtrip "no final newline in second" 'a\nb\nc\n' 'a\nB\nc'
+like_gnu "no final newline in second" -U 3
+roundtrip "no final newline in either" 'a\nb' 'a\nc'
+like_gnu "no final newline in either" -U 3
+roundtrip "insert at start" 'b\nc\nd\ne\n' 'a\nb\nc\nd\ne\n'
+like_gnu "insert at start" -U 3
+roundtrip "insert at start, -U 0" 'b\nc\nd\ne\n' 'a\nb\nc\nd\ne\n' -U 0
+like_gnu "insert at start, -U 0" -U 0
+roundtrip "delete at end" 'a\nb\nc\nd\ne\n' 'a\nb\nc\n'
+roundtrip "delete at end, -U0" 'a\nb\nc\nd\ne\n' 'a\nb\nc\n' -U0
+like_gnu "delete at end, -U0" -U 0
+roundtrip "empty first file" '' 'a\nb\n'
+like_gnu "empty first file" -U 3
+roundtrip "emptied second file" 'a\nb\n' ''
+like_gnu "emptied second file" -U 3
+roundtrip "lines keep their tabs under --expand-tabs" 'a\tb\nold\n\tc\n' 'a\tb\nnew\n\tc\n' --expand-tabs=4
+# Under ignore options the context comes from the first file, so patch
+# applies to it and keeps its ignored differences.
+put first 'A\nb\nC\nD\n'
+put second 'a\nX\nc\nD\n'
+put expected 'A\nX\nC\nD\n'
+patch_check "-i: context from the first file" -i
+roundtrip "--unified=2" 'a\nb\nc\nd\ne\nf\n' 'a\nb\nc\nD\ne\nf\n' --unified=2
+like_gnu "--unified=2" -U 2
+
+# A larger pair of unique lines with inserts, deletes and replacements, some
+# lines ending in CR LF, the last without a newline.
+awk 'BEGIN { for (i = 1; i <= 3000; i++) printf "line %d%s", i, (i % 7 == 0 ? "\r\n" : "\n"); printf "tail" }' >big1
+awk 'BEGIN {
+  for (i = 1; i <= 3000; i++) {
+    if (i % 97 == 0) continue;                             # deleted
+    if (i % 89 == 0) { printf "changed %d\n", i; continue }  # replaced
+    if (i % 53 == 0) printf "new before %d\n", i;          # inserted
+    if (i % 211 == 0) printf "new block %d a\nnew block %d b\n", i, i;
+    printf "line %d%s", i, (i % 7 == 0 ? "\r\n" : "\n")
+  }
+  printf "tail\n" }' >big2
+cp big1 first
+cp big2 second
+cp big2 expected
+for context in 0 3 10; do
+  patch_check "larger pair, -U $context" -U "$context"
+  like_gnu "larger pair, -U $context" -U "$context"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "all checks passed"

@@ -1,0 +1,224 @@
+#include "command_line_options.h"
+
+#include <climits>
+
+#include "diff_constants.h"
+
+namespace {
+
+// A decimal count that fits in an int; no sign, no spaces.
+bool ParseCount(const std::string& text, int* value) {
+    if (text.empty()) return false;
+    long long number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+        if (number > INT_MAX) return false;
+    }
+    *value = static_cast<int>(number);
+    return true;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : args_(arguments) {}
+
+    ParsedCommandLine Run() {
+        std::vector<std::string> operands;
+        bool optionsEnded = false;
+        for (next_ = 0; next_ < args_.size() && error_.empty();) {
+            const std::string& arg = args_[next_++];
+            if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+                operands.push_back(arg);
+            } else if (arg == "--") {
+                optionsEnded = true;
+            } else if (arg[1] == '-') {
+                LongOption(arg);
+            } else {
+                ShortOptions(arg);
+            }
+        }
+        if (error_.empty()) CheckCombination();
+        if (error_.empty() && !options_.showHelp && !options_.showVersion) {
+            if (operands.empty()) {
+                error_ = "missing operands";
+            } else if (operands.size() == 1) {
+                error_ = "missing operand after '" + operands[0] + "'";
+            } else if (operands.size() > 2) {
+                error_ = "extra operand '" + operands[2] + "'";
+            } else {
+                options_.firstPath = operands[0];
+                options_.secondPath = operands[1];
+            }
+        }
+        ParsedCommandLine parsed;
+        if (error_.empty()) parsed.options = options_;
+        parsed.error = error_;
+        return parsed;
+    }
+
+private:
+    void LongOption(const std::string& arg) {
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const bool hasValue = equals != std::string::npos;
+        const std::string value = hasValue ? arg.substr(equals + 1) : std::string();
+
+        int flag = 0;
+        if (name == "--ignore-leading-space") flag = DiffConstants::IgnoreLeading;
+        if (name == "--ignore-all-space") flag = DiffConstants::IgnoreAll;
+        if (name == "--ignore-case") flag = DiffConstants::IgnoreCase;
+        if (name == "--ignore-line-endings") flag = DiffConstants::IgnoreLineEndings;
+
+        if (name == "--expand-tabs") {
+            std::string width = value;
+            if (!hasValue) {
+                if (next_ == args_.size()) {
+                    error_ = "option '--expand-tabs' requires a tab width";
+                    return;
+                }
+                width = args_[next_++];
+            }
+            if (!ParseCount(width, &options_.tabWidth)) error_ = "invalid tab width '" + width + "'";
+            return;
+        }
+        if (name == "--unified") {
+            SetForm(OutputForm::Unified, name);
+            if (hasValue && !ParseCount(value, &options_.context)) error_ = "invalid context length '" + value + "'";
+            return;
+        }
+        if (hasValue) {
+            if (flag != 0 || name == "--chars" || name == "--blocks" || name == "--brief" || name == "--help" ||
+                name == "--version") {
+                error_ = "option '" + name + "' doesn't allow an argument";
+            } else {
+                error_ = "unknown option '" + name + "'";
+            }
+            return;
+        }
+        if (flag != 0) {
+            options_.flags |= flag;
+        } else if (name == "--chars") {
+            options_.characters = true;
+        } else if (name == "--blocks") {
+            SetForm(OutputForm::Blocks, name);
+        } else if (name == "--brief") {
+            SetForm(OutputForm::Brief, name);
+        } else if (name == "--help") {
+            options_.showHelp = true;
+        } else if (name == "--version") {
+            options_.showVersion = true;
+        } else {
+            error_ = "unknown option '" + name + "'";
+        }
+    }
+
+    // One or more letters after a single dash; -U takes the rest of the
+    // argument or the next argument as its count.
+    void ShortOptions(const std::string& arg) {
+        for (size_t i = 1; i < arg.size() && error_.empty(); ++i) {
+            switch (arg[i]) {
+            case 'i':
+                options_.flags |= DiffConstants::IgnoreCase;
+                break;
+            case 'w':
+                options_.flags |= DiffConstants::IgnoreAll | DiffConstants::IgnoreLineEndings;
+                break;
+            case 'u':
+                SetForm(OutputForm::Unified, "-u");
+                break;
+            case 'U': {
+                SetForm(OutputForm::Unified, "-U");
+                std::string count = arg.substr(i + 1);
+                if (count.empty()) {
+                    if (next_ == args_.size()) {
+                        error_ = "option '-U' requires a context length";
+                        return;
+                    }
+                    count = args_[next_++];
+                }
+                if (!ParseCount(count, &options_.context)) error_ = "invalid context length '" + count + "'";
+                return;
+            }
+            default:
+                error_ = std::string("invalid option -- '") + arg[i] + "'";
+            }
+        }
+    }
+
+    void SetForm(OutputForm form, const std::string& option) {
+        if (!formOption_.empty() && options_.form != form) {
+            error_ = "options '" + formOption_ + "' and '" + option + "' conflict";
+            return;
+        }
+        options_.form = form;
+        formOption_ = option;
+    }
+
+    void CheckCombination() {
+        if (!options_.characters) return;
+        if (options_.flags != 0) {
+            error_ = "'--chars' compares bytes exactly and takes no ignore option";
+        } else if (!formOption_.empty() && options_.form == OutputForm::Unified) {
+            error_ = "'--chars' has no unified form; use '--blocks', '--brief' or neither";
+        }
+    }
+
+    const std::vector<std::string>& args_;
+    size_t next_ = 0;
+    CommandLineOptions options_;
+    std::string formOption_;  // the option that chose the output form, if any
+    std::string error_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Run(); }
+
+const char* HelpText() {
+    return "Usage: lumaro-diff [OPTION]... FIRST SECOND\n"
+           "Compare two files line by line (or byte by byte) and show the differences.\n"
+           "\n"
+           "Comparison:\n"
+           "      --ignore-leading-space  spaces and tabs at the start of a line are not\n"
+           "                              compared; given with --ignore-all-space, it is\n"
+           "                              this rule that applies\n"
+           "      --ignore-all-space      spaces and tabs anywhere in a line are not compared\n"
+           "  -i, --ignore-case           ASCII letters compare without regard to case\n"
+           "      --ignore-line-endings   CR LF, LF and CR line ends compare equal\n"
+           "  -w                          --ignore-all-space --ignore-line-endings\n"
+           "      --expand-tabs=N         expand tabs to stops every N columns before\n"
+           "                              comparing (N = 0 drops tabs)\n"
+           "      --chars                 compare bytes instead of lines; takes no\n"
+           "                              ignore option\n"
+           "\n"
+           "Output:\n"
+           "  -u, -U N, --unified[=N]     unified diff with N lines of context (default 3);\n"
+           "                              this is the default form\n"
+           "      --blocks                one line per block of the comparison:\n"
+           "                                STATE START1 START2 COUNT1 COUNT2\n"
+           "                              STATE is unchanged, changed, inserted or removed;\n"
+           "                              starts count from 0; identical files still show\n"
+           "                              their one unchanged block\n"
+           "      --brief                 only say whether the files differ\n"
+           "      --help                  show this help and exit\n"
+           "      --version               show the version and exit\n"
+           "\n"
+           "The unified diff is made for 'patch': every line keeps its own bytes and\n"
+           "line end, context lines come from FIRST, and with --expand-tabs the lines\n"
+           "are written with their tabs. A line that ends in a lone CR or in LF CR\n"
+           "cannot be carried by a unified diff: when one lies within or before the\n"
+           "hunks, no diff is written and the exit status is 2 (--blocks still works).\n"
+           "\n"
+           "With --chars the items are bytes, and instead of a unified diff each\n"
+           "differing run is listed: its block line as --blocks writes it, then\n"
+           "-\"BYTES\" with the bytes of FIRST and +\"BYTES\" with those of SECOND, as\n"
+           "C-style escaped strings (\\n \\r \\t \\\\ \\\" and \\xHH for other bytes\n"
+           "outside printable ASCII). With --expand-tabs the expanded bytes are counted\n"
+           "and shown.\n"
+           "\n"
+           "Only regular files are compared. A missing FIRST or SECOND is compared as\n"
+           "empty: the outcome is shown, then the error.\n"
+           "\n"
+           "Exit status: 0 if the files are identical, 1 if they differ, 2 on trouble.\n";
+}

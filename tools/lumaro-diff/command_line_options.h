@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// How the outcome of a comparison is written.
+enum class OutputForm { Unified, Blocks, Brief };
+
+// What the command line asks for.
+struct CommandLineOptions {
+    int flags = 0;        // DiffConstants::Flags
+    int tabWidth = -1;    // below 0: the files are compared as they are
+    bool characters = false;  // the byte engine instead of the line engine
+    OutputForm form = OutputForm::Unified;
+    int context = 3;      // lines of context around unified hunks
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string firstPath;
+    std::string secondPath;
+};
+
+struct ParsedCommandLine {
+    CommandLineOptions options;
+    std::string error;  // empty when the arguments are valid
+};
+
+// Parses the arguments that follow the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text --help prints.
+const char* HelpText();

@@ -1,0 +1,41 @@
+// lumaro-diff: compares two files with the Lumaro engine and prints the outcome.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "command_line_options.h"
+#include "comparison_run.h"
+
+namespace {
+
+int PrintAndExit(const char* text) {
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("lumaro-diff: write error\n", stderr);
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Lines are written with their own line ends: no LF to CR LF translation.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lumaro-diff: %s\nTry 'lumaro-diff --help'.\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.showHelp) return PrintAndExit(HelpText());
+    if (parsed.options.showVersion) return PrintAndExit("lumaro-diff (Lumaro) " LUMARO_VERSION "\n");
+    return RunComparison(parsed.options, stdout, stderr);
+}
