@@ -114,8 +114,9 @@ uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_
     const uint32_t number = classCount_++;
     classSides_[number] = 0;
     classTable_[slot] = ClassSlot{key, number + 1, line};
-    // Keep the table at most half full.
-    if (classCount_ * 2 > classTableMask_ + 1) GrowClassTable();
+    // Keep the table at most three quarters full: fuller tables probe longer,
+    // emptier ones cost memory when most lines are distinct.
+    if (static_cast<uint64_t>(classCount_) * 4 > static_cast<uint64_t>(classTableMask_ + 1) * 3) GrowClassTable();
     return number;
 }
 
