@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine in the build tree's private prefix.
 # Usage: wine-run.sh LOADER PREFIX ARCH program.exe [args...]
 set -euo pipefail
-loader=$1 prefix=$2 arch=$3
+loader=$1 prefix=$(realpath -m "$2") arch=$3
 shift 3
 export WINEPREFIX="$prefix" WINEARCH="$arch" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 if [ ! -f "$prefix/system.reg" ]; then
