@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pair_selection.h"
+
 extern char** environ;
 
 #ifndef LUMARO_DIFF_DEFAULT
@@ -231,17 +233,6 @@ Outcome run(const std::vector<std::string>& argv, const std::vector<std::string>
   out.removed = counter.removed;
   out.added = counter.added;
   return out;
-}
-
-// --only takes substrings separated by commas; a name matching any is selected.
-bool selected(const std::string& name, const std::string& only) {
-  size_t start = 0;
-  while (true) {
-    size_t comma = only.find(',', start);
-    if (name.find(only.substr(start, comma - start)) != std::string::npos) return true;
-    if (comma == std::string::npos) return false;
-    start = comma + 1;
-  }
 }
 
 struct Pair {

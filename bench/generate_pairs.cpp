@@ -21,6 +21,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "pair_selection.h"
+
 #ifndef LUMARO_BENCH_DATA_DIR
 #define LUMARO_BENCH_DATA_DIR "bench-data"
 #endif
@@ -310,17 +312,6 @@ void report(const std::string& name, const std::vector<std::string>& a,
                 stats->new_lines.size());
   }
   std::printf("\n");
-}
-
-// --only takes substrings separated by commas; a name matching any is selected.
-bool selected(const std::string& name, const std::string& only) {
-  size_t start = 0;
-  while (true) {
-    size_t comma = only.find(',', start);
-    if (name.find(only.substr(start, comma - start)) != std::string::npos) return true;
-    if (comma == std::string::npos) return false;
-    start = comma + 1;
-  }
 }
 
 struct Density {
