@@ -23,7 +23,7 @@ EngineArray<T> AllocateEngineArray(size_t count) {
     return EngineArray<T>(static_cast<T*>(p));
 }
 
-// Grows an array to newCount elements keeping the first keepCount.
+// Grows an array to newCount elements, keeping its contents.
 template <typename T>
 void GrowEngineArray(EngineArray<T>& array, size_t newCount) {
     if (newCount > static_cast<size_t>(-1) / sizeof(T)) throw DiffErrors::OutOfMemory;

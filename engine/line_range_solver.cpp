@@ -91,7 +91,6 @@ public:
         wake_.notify_all();
     }
 
-    bool failed() const { return failed_; }
 
 private:
     std::mutex mutex_;
