@@ -91,7 +91,6 @@ public:
         wake_.notify_all();
     }
 
-
 private:
     std::mutex mutex_;
     std::condition_variable wake_;
