@@ -1,0 +1,38 @@
+#include "text_shortening.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+const char kEllipsis[] = "...";
+constexpr size_t kEllipsisLength = sizeof(kEllipsis) - 1;
+}  // namespace
+
+KxString AbbreviateMiddle(const char* text, size_t maxLength, const char* ellipsis) {
+    const KxString whole(text);
+    const size_t length = whole.Length();
+    if (length <= maxLength) return whole;
+    const KxString mark(ellipsis);
+    if (mark.Length() >= maxLength) return KxString(mark.c_str(), maxLength);
+
+    // Sizes as unsigned: a long ellipsis must not push the start below zero.
+    const size_t half = mark.Length() / 2;
+    const size_t start = std::min(maxLength / 3 > half ? maxLength / 3 - half : 0, maxLength - mark.Length());
+    const size_t end = maxLength - start - mark.Length();
+    return KxString(whole.c_str(), start) + mark + KxString(whole.c_str() + length - end, end);
+}
+
+KxString FitTextToWidth(const char* text, int width, const TextMeasure& measure) {
+    const KxString whole(text);
+    if (measure(whole) <= width) return whole;
+    const size_t length = whole.Length();
+    // Replaces more and more bytes around the first third.
+    for (size_t cut = 3; cut < length; ++cut) {
+        const size_t start = length / 3 > cut / 2 ? length / 3 - cut / 2 : 0;
+        const size_t resume = std::min(start + cut, length);
+        const KxString candidate =
+            KxString(whole.c_str(), start) + kEllipsis + KxString(whole.c_str() + resume, length - resume);
+        if (measure(candidate) <= width) return candidate;
+    }
+    return KxString(kEllipsis, kEllipsisLength);
+}
