@@ -1,0 +1,33 @@
+#pragma once
+#include "command_target.h"
+#include "window.h"
+
+class FrameWindow;
+
+// Where a docked bar sits in its frame.
+enum class BarSide { Top, Bottom };
+
+// A bar docked along one edge of a frame: toolbar, status bar, tab panel.
+// The frame lays its bars out in the order they were added: top bars from
+// the top down, bottom bars from the bottom up, the rest goes to the view or
+// MDI client.
+class ControlBar : public Window {
+public:
+    ControlBar(UINT id, BarSide side) : id_(id), side_(side) {}
+
+    UINT Id() const { return id_; }
+    BarSide Side() const { return side_; }
+
+    // The size the bar wants; `stretch` asks for the full length of the edge.
+    virtual SIZE CalcFixedLayout(bool stretch, bool horizontal) = 0;
+    // Idle-time refresh of buttons or panes through the frame's command route.
+    virtual void UpdateCommandStates(const CommandRoute& route) { (void)route; }
+
+    // Visibility as the user chose it; the frame re-lays itself out.
+    bool IsShown() const;
+    void SetShown(FrameWindow& frame, bool shown);
+
+private:
+    UINT id_;
+    BarSide side_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "control_bar.h"
+
+// The frame's status bar: pane 0 carries messages and menu prompts, the
+// other panes show the state of their command (its text, or blank while no
+// one enables it), NUM and CAP the keyboard state.
+class StatusBar : public ControlBar {
+public:
+    static constexpr UINT kBarId = 59393;
+    static constexpr UINT kIdlePromptString = 57345;
+
+    StatusBar();
+
+    // `paneIds` lists the panes after the message pane; each is sized by the
+    // text of the string resource with its number ("Ln 99999", "NUM", "CAP").
+    bool Create(FrameWindow& frame, const std::vector<UINT>& paneIds);
+
+    // Pane 0; an empty text shows the idle prompt.
+    void SetMessageText(const std::string& text);
+    void SetPaneText(int index, const std::string& text);
+    std::string PaneText(int index) const;
+    int PaneCount() const { return static_cast<int>(paneIds_.size()) + 1; }
+
+    SIZE CalcFixedLayout(bool stretch, bool horizontal) override;
+    void UpdateCommandStates(const CommandRoute& route) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void LayOutPanes();
+
+    std::vector<UINT> paneIds_;
+    std::vector<int> paneWidths_;
+    std::vector<std::string> paneTexts_;
+};

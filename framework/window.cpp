@@ -1,0 +1,123 @@
+#include "window.h"
+
+namespace {
+
+constexpr char kObjectProperty[] = "Lumaro.Window";
+
+// Armed by Create/BindNextCreatedWindow on this thread, consumed by the hook.
+thread_local Window* pendingWindow = nullptr;
+thread_local HHOOK creationHook = nullptr;
+
+}  // namespace
+
+Window::~Window()
+{
+    // An object destroyed while its window lives: unbind so the window falls
+    // back to its class procedure instead of calling a dead object.
+    if (hwnd_) {
+        HWND hwnd = hwnd_;
+        Detach();
+        DestroyWindow(hwnd);
+    }
+}
+
+Window* Window::FromHandle(HWND hwnd)
+{
+    return hwnd ? static_cast<Window*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
+}
+
+void Window::BindNextCreatedWindow()
+{
+    pendingWindow = this;
+    if (!creationHook)
+        creationHook = SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
+}
+
+void Window::CancelPendingBind()
+{
+    pendingWindow = nullptr;
+    if (creationHook) {
+        UnhookWindowsHookEx(creationHook);
+        creationHook = nullptr;
+    }
+}
+
+bool Window::Create(DWORD exStyle, const char* className, const char* title, DWORD style,
+                    int x, int y, int width, int height, HWND parent, HMENU menuOrId,
+                    void* createParam)
+{
+    BindNextCreatedWindow();
+    HWND hwnd = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent,
+                                menuOrId, GetModuleHandleA(nullptr), createParam);
+    CancelPendingBind();
+    return hwnd != nullptr && hwnd == hwnd_;
+}
+
+LRESULT CALLBACK Window::CreationHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    HHOOK hook = creationHook;
+    if (code == HCBT_CREATEWND && pendingWindow) {
+        Window* window = pendingWindow;
+        pendingWindow = nullptr;
+        window->Attach(reinterpret_cast<HWND>(wParam));
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+void Window::Attach(HWND hwnd)
+{
+    hwnd_ = hwnd;
+    SetPropA(hwnd, kObjectProperty, this);
+    classProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoundProc)));
+}
+
+void Window::Detach()
+{
+    if (!hwnd_)
+        return;
+    if (classProc_)
+        SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc_));
+    RemovePropA(hwnd_, kObjectProperty);
+    hwnd_ = nullptr;
+}
+
+LRESULT CALLBACK Window::BoundProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Window* window = FromHandle(hwnd);
+    if (!window)
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        LRESULT result = window->WindowProc(message, wParam, lParam);
+        window->Detach();
+        window->PostNcDestroy();
+        return result;
+    }
+    return window->WindowProc(message, wParam, lParam);
+}
+
+LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefaultProc(message, wParam, lParam);
+}
+
+LRESULT Window::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (classProc_)
+        return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+    return DefWindowProcA(hwnd_, message, wParam, lParam);
+}
+
+void Window::Invalidate(bool erase) const
+{
+    if (hwnd_)
+        InvalidateRect(hwnd_, nullptr, erase);
+}
+
+RECT Window::ClientRect() const
+{
+    RECT rect{};
+    if (hwnd_)
+        GetClientRect(hwnd_, &rect);
+    return rect;
+}
