@@ -23,6 +23,15 @@ public:
     // Idle-time refresh of buttons or panes through the frame's command route.
     virtual void UpdateCommandStates(const CommandRoute& route) { (void)route; }
 
+    // WM_NOTIFY arriving at the frame (from the bar or its tool tips); true
+    // when the bar handled it, with the result to return.
+    virtual bool OnParentNotify(NMHDR* header, LRESULT& result)
+    {
+        (void)header;
+        (void)result;
+        return false;
+    }
+
     // Visibility as the user chose it; the frame re-lays itself out.
     bool IsShown() const;
     void SetShown(FrameWindow& frame, bool shown);
