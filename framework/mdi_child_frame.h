@@ -18,6 +18,8 @@ public:
     void MdiDestroy();
 
     void OnUpdateFrameTitle() override;
+    // Children go through the MDI client, never DestroyWindow.
+    void Destroy() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -34,7 +34,7 @@ public:
     RECT ClientRect() const;
     void Show(int command) const { ShowWindow(hwnd_, command); }
     bool IsVisible() const { return hwnd_ && IsWindowVisible(hwnd_); }
-    void Destroy() { if (hwnd_) DestroyWindow(hwnd_); }
+    virtual void Destroy() { if (hwnd_) DestroyWindow(hwnd_); }
 
 protected:
     // Override to handle messages; call DefaultProc for everything else.

@@ -1,0 +1,170 @@
+#include "app_base.h"
+
+#include <algorithm>
+
+#include "document.h"
+#include "document_template.h"
+#include "frame_window.h"
+#include "resource_text.h"
+
+namespace {
+
+AppBase* currentApp = nullptr;
+
+}  // namespace
+
+AppBase::AppBase()
+{
+    currentApp = this;
+}
+
+AppBase::~AppBase()
+{
+    if (currentApp == this)
+        currentApp = nullptr;
+}
+
+AppBase* AppBase::Current()
+{
+    return currentApp;
+}
+
+int AppBase::Main(HINSTANCE instance, const char* commandLine, int showCommand)
+{
+    instance_ = instance;
+    commandLine_ = commandLine ? commandLine : "";
+    showCommand_ = showCommand;
+    int result = 0;
+    if (InitInstance()) {
+        result = Run();
+    } else {
+        // Start-up gave up: close whatever it left behind, then clean up.
+        if (mainWindow_ && mainWindow_->Handle())
+            DestroyWindow(mainWindow_->Handle());
+    }
+    int exitResult = ExitInstance();
+    return result != 0 ? result : exitResult;
+}
+
+void AppBase::AddDocTemplate(std::unique_ptr<DocumentTemplate> docTemplate)
+{
+    templates_.push_back(std::move(docTemplate));
+}
+
+std::vector<Document*> AppBase::AllDocuments() const
+{
+    std::vector<Document*> documents;
+    for (const auto& docTemplate : templates_)
+        documents.insert(documents.end(), docTemplate->Documents().begin(),
+                         docTemplate->Documents().end());
+    return documents;
+}
+
+void AppBase::AddTopLevelFrame(FrameWindow* frame)
+{
+    if (std::find(frames_.begin(), frames_.end(), frame) == frames_.end())
+        frames_.push_back(frame);
+}
+
+void AppBase::RemoveTopLevelFrame(FrameWindow* frame)
+{
+    frames_.erase(std::remove(frames_.begin(), frames_.end(), frame), frames_.end());
+}
+
+void AppBase::AddModelessDialog(HWND dialog)
+{
+    modelessDialogs_.push_back(dialog);
+}
+
+void AppBase::RemoveModelessDialog(HWND dialog)
+{
+    modelessDialogs_.erase(std::remove(modelessDialogs_.begin(), modelessDialogs_.end(), dialog),
+                           modelessDialogs_.end());
+}
+
+int AppBase::DoMessageBox(const std::string& text, UINT style, UINT helpContext)
+{
+    (void)helpContext;
+    HWND owner = mainWindow_ ? mainWindow_->Handle() : nullptr;
+    std::string caption = LoadResourceText(57344);
+    return MessageBoxA(owner, text.c_str(), caption.empty() ? nullptr : caption.c_str(), style);
+}
+
+void AppBase::SetRegistryKey(const std::string& company, const std::string& application)
+{
+    profileKey_ = "Software\\" + company + "\\" + application;
+}
+
+void AppBase::OnIdle(long count)
+{
+    (void)count;
+    for (FrameWindow* frame : std::vector<FrameWindow*>(frames_))
+        frame->UpdateControlBars();
+}
+
+void AppBase::OnMainWindowDestroyed()
+{
+    mainWindow_ = nullptr;
+    PostQuitMessage(0);
+}
+
+bool AppBase::IsIdleMessage(const MSG& message)
+{
+    // Timers, paints and the caret's blink change no command state.
+    switch (message.message) {
+    case WM_TIMER:
+    case WM_PAINT:
+    case 0x0118:  // the caret's blink timer
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool AppBase::PreTranslateMessage(MSG& message)
+{
+    for (HWND dialog : modelessDialogs_) {
+        if (IsWindow(dialog) && IsDialogMessageA(dialog, &message))
+            return true;
+    }
+    // Keys go to the accelerators of the top-level frame they arrive in.
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (auto* frame = dynamic_cast<FrameWindow*>(Window::FromHandle(root)))
+        return frame->PreTranslateMessage(message);
+    return false;
+}
+
+int AppBase::Run()
+{
+    bool idlePending = true;
+    MSG message;
+    for (;;) {
+        while (idlePending && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            OnIdle(0);
+            idlePending = false;
+        }
+        BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1)
+            break;
+        if (!PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (IsIdleMessage(message))
+            idlePending = true;
+    }
+    exitCode_ = static_cast<int>(message.wParam);
+    return exitCode_;
+}
+
+int AppMessageBox(const std::string& text, UINT style, UINT helpContext)
+{
+    if (AppBase* app = AppBase::Current())
+        return app->DoMessageBox(text, style, helpContext);
+    return MessageBoxA(nullptr, text.c_str(), nullptr, style);
+}
+
+int AppMessageBox(UINT stringId, UINT style)
+{
+    return AppMessageBox(LoadResourceText(stringId), style, stringId);
+}

@@ -1,0 +1,97 @@
+#include "document_template.h"
+
+#include <algorithm>
+
+#include "app_base.h"
+#include "document.h"
+#include "frame_window.h"
+#include "resource_text.h"
+#include "view.h"
+
+DocumentTemplate::DocumentTemplate(UINT resourceId, DocumentKind kind)
+    : resourceId_(resourceId), kind_(std::move(kind))
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    menu_ = LoadMenuA(instance, MAKEINTRESOURCEA(resourceId));
+    accelerators_ = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(resourceId));
+    docString_ = LoadResourceText(resourceId);
+}
+
+DocumentTemplate::~DocumentTemplate()
+{
+    if (menu_)
+        DestroyMenu(menu_);
+}
+
+std::string DocumentTemplate::DocString(int field) const
+{
+    size_t start = 0;
+    for (int i = 0; i < field; ++i) {
+        start = docString_.find('\n', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    size_t end = docString_.find('\n', start);
+    return docString_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void DocumentTemplate::AddDocument(Document* document)
+{
+    document->SetTemplate(this);
+    documents_.push_back(document);
+}
+
+void DocumentTemplate::RemoveDocument(Document* document)
+{
+    documents_.erase(std::remove(documents_.begin(), documents_.end(), document), documents_.end());
+}
+
+FrameWindow* DocumentTemplate::CreateNewFrame(Document* document, bool visible)
+{
+    FrameWindow* frame = kind_.newFrame();
+    frame->SetSharedMenu(menu_, accelerators_);
+    FrameCreateContext context;
+    context.document = document;
+    context.newView = kind_.newView;
+    FrameWindow* parent = AppBase::Current() ? AppBase::Current()->MainWindow() : nullptr;
+    DWORD style = WS_OVERLAPPEDWINDOW;
+    if (!frame->LoadFrame(resourceId_, style, parent, &context, kind_.frameClassName)) {
+        // A frame whose window never came to be still owns itself.
+        if (!frame->Handle())
+            delete frame;
+        return nullptr;
+    }
+    (void)visible;
+    return frame;
+}
+
+Document* DocumentTemplate::OpenNewDocument(bool visible)
+{
+    Document* document = kind_.newDocument();
+    AddDocument(document);
+    FrameWindow* frame = CreateNewFrame(document, visible);
+    if (!frame) {
+        // A view that came and went has closed the document already.
+        if (std::find(documents_.begin(), documents_.end(), document) != documents_.end())
+            delete document;
+        return nullptr;
+    }
+    if (!document->OnNewDocument()) {
+        frame->Destroy();
+        return nullptr;
+    }
+    frame->InitialUpdateFrame(document, visible);
+    return document;
+}
+
+void DocumentTemplate::CloseAllDocuments()
+{
+    std::vector<Document*> documents = documents_;
+    for (Document* document : documents) {
+        if (std::find(documents_.begin(), documents_.end(), document) == documents_.end())
+            continue;
+        if (document->SaveModified())
+            document->OnCloseDocument();
+    }
+}

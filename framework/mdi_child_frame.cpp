@@ -1,0 +1,139 @@
+#include "mdi_child_frame.h"
+
+#include "app_base.h"
+#include "document.h"
+#include "mdi_frame.h"
+#include "view.h"
+
+bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
+                              FrameCreateContext* context, const char* className, bool addToTitle)
+{
+    (void)resourceId;
+    addToTitle_ = addToTitle;
+    ownsMenu_ = false;
+    mdiFrame_ = dynamic_cast<MdiFrame*>(parent);
+    if (!mdiFrame_ || !mdiFrame_->MdiClient())
+        return false;
+
+    MDICREATESTRUCTA create{};
+    create.szClass = className;
+    create.szTitle = "";
+    create.hOwner = GetModuleHandleA(nullptr);
+    create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
+    create.style = (style & ~(WS_POPUP | WS_MAXIMIZE)) | WS_CHILD | WS_VISIBLE |
+                   (CreateMaximized() ? WS_MAXIMIZE : 0);
+    create.lParam = reinterpret_cast<LPARAM>(context);
+    BindNextCreatedWindow();
+    auto hwnd = reinterpret_cast<HWND>(
+        SendMessageA(mdiFrame_->MdiClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    CancelPendingBind();
+    return hwnd != nullptr && hwnd == Handle();
+}
+
+void MdiChildFrame::InitialUpdateFrame(Document* document, bool visible)
+{
+    FrameWindow::InitialUpdateFrame(document, false);
+    if (visible) {
+        MdiActivate();
+    } else {
+        Show(SW_HIDE);
+    }
+}
+
+bool MdiChildFrame::IsActiveChild() const
+{
+    return mdiFrame_ && mdiFrame_->ActiveChild() == this;
+}
+
+void MdiChildFrame::MdiActivate()
+{
+    if (mdiFrame_ && Handle())
+        SendMessageA(mdiFrame_->MdiClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()), 0);
+}
+
+void MdiChildFrame::MdiDestroy()
+{
+    if (mdiFrame_ && Handle())
+        SendMessageA(mdiFrame_->MdiClient(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(Handle()), 0);
+}
+
+void MdiChildFrame::OnUpdateFrameTitle()
+{
+    if (!addToTitle_ || !Handle())
+        return;
+    Document* document = ActiveDocument();
+    std::string title = document ? document->Title() : std::string();
+    // Several windows on one document are told apart by ":n".
+    if (document && document->Views().size() > 1) {
+        int number = 1;
+        for (View* view : document->Views()) {
+            if (view->ParentFrame() == this)
+                break;
+            ++number;
+        }
+        title += ":" + std::to_string(number);
+    }
+    char current[512] = "";
+    GetWindowTextA(Handle(), current, sizeof current);
+    if (title != current) {
+        SetWindowTextA(Handle(), title.c_str());
+        OnTitleChanged();
+    }
+    if (mdiFrame_ && IsActiveChild())
+        mdiFrame_->OnUpdateFrameTitle();
+}
+
+void MdiChildFrame::OnClose()
+{
+    Document* document = ActiveDocument();
+    if (document) {
+        if (!document->SaveModified())
+            return;
+        bool allViewsHere = true;
+        for (View* view : document->Views())
+            allViewsHere = allViewsHere && view->ParentFrame() == this;
+        if (allViewsHere) {
+            document->OnCloseDocument();
+            return;
+        }
+    }
+    MdiDestroy();
+}
+
+void MdiChildFrame::Destroy()
+{
+    MdiDestroy();
+}
+
+LRESULT MdiChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        auto* mdiCreate = static_cast<MDICREATESTRUCTA*>(create->lpCreateParams);
+        auto* context = mdiCreate ? reinterpret_cast<FrameCreateContext*>(mdiCreate->lParam) : nullptr;
+        if (context && !CreateView(*context))
+            return -1;
+        return DefaultProc(message, wParam, lParam);
+    }
+    case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(lParam) == Handle()) {
+            if (mdiFrame_)
+                mdiFrame_->OnChildActivated(this);
+            OnActivated();
+        }
+        break;
+    case WM_DESTROY:
+        if (mdiFrame_)
+            mdiFrame_->OnChildDestroyed(this);
+        break;
+    default:
+        break;
+    }
+    return FrameWindow::WindowProc(message, wParam, lParam);
+}
+
+LRESULT MdiChildFrame::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefMDIChildProcA(Handle(), message, wParam, lParam);
+}
