@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Draws every bitmap and icon of Lumaro into resources/pictures/.
+
+Run from anywhere: python3 tools/pictures/draw_pictures.py
+The outputs are committed; the build uses them as they are.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import logo  # noqa: E402
+import menu_icons  # noqa: E402
+from menu_icons import closed_folder, compare_pages, edit_page  # noqa: E402
+from motifs import (K, D, S, W, RED, GREEN, BLUE, NAVY, page, pencil,  # noqa: E402
+                    triangle)
+from pixels import VGA, Canvas, write_bmp, write_ico  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "pictures")
+
+FACE = S
+TAB_TRANSPARENT = (0, 255, 0)
+
+# Main toolbar buttons in order, as menu image indexes.
+TOOLBAR_IMAGES = [
+    2,   # Compare Files
+    3,   # Compare Folders
+    22,  # Open First
+    23,  # Open Second
+    7,   # Refresh
+    24,  # Save to first
+    25,  # Save to second
+    14,  # Copy
+    4,   # Find
+    5,   # Find Previous
+    6,   # Find Next
+    26,  # Print
+    9,   # Options
+    10,  # Help Topics
+]
+
+
+def strip(images, width, height, background):
+    c = Canvas(width * len(images), height, background)
+    for i, img in enumerate(images):
+        c.blit(img, i * width, 0)
+    return c
+
+
+def grip_images():
+    def blank():
+        return Canvas(11, 11, FACE)
+
+    side = blank()
+    triangle(side, 0, 3, "left", 3, K)
+    triangle(side, 8, 3, "right", 3, K)
+    for x, colour in ((4, D), (5, W), (6, D)):
+        side.vline(x, 1, 9, colour)
+    stacked = blank()
+    triangle(stacked, 3, 0, "up", 3, K)
+    triangle(stacked, 3, 8, "down", 3, K)
+    for y, colour in ((4, D), (5, W), (6, D)):
+        stacked.hline(1, y, 9, colour)
+    arrows = []
+    for direction, (x, y) in (("left", (3, 1)), ("right", (3, 1)), ("up", (1, 3)), ("down", (1, 3))):
+        a = blank()
+        triangle(a, x if direction in ("left", "right") else 1,
+                 y if direction in ("left", "right") else 3, direction, 5, K)
+        arrows.append(a)
+    return [side, stacked] + arrows
+
+
+def toolbar_image(index):
+    img = menu_icons.draw(index, FACE)
+    bottom_free = all(img.get(x, 15) == FACE for x in range(16))
+    return img.crop(0, 0 if bottom_free else 1, 16, 15)
+
+
+def large_compare(with_links):
+    c = Canvas(32, 32)
+    lines_a = [D, (D, 3), RED, RED, D, (D, 4), BLUE, (D, 2)]
+    lines_b = [D, (D, 2), GREEN, GREEN, (D, 5), D, BLUE, (D, 3)]
+    if with_links:
+        page(c, 0, 1, 13, 30, lines_a, fold=4, step=3, thick=2)
+        page(c, 19, 1, 13, 30, lines_b, fold=4, step=3, thick=2)
+        for row in (12, 13, 15, 16, 24, 25):
+            c.hline(13, row, 6, NAVY)
+    else:
+        page(c, 1, 1, 14, 30, lines_a, fold=4, step=3, thick=2)
+        page(c, 17, 1, 14, 30, lines_b, fold=4, step=3, thick=2)
+    return c
+
+
+def large_folders():
+    c = Canvas(32, 32)
+    closed_folder(c, 0, 3, 23, 17)
+    closed_folder(c, 9, 13, 23, 17)
+    return c
+
+
+def large_merge():
+    c = Canvas(32, 32)
+    page(c, 2, 0, 22, 31, [D, (D, 5), D, RED, RED, D, (D, 7), GREEN, D, (D, 4)], fold=5, step=3, thick=2)
+    pencil(c, 13.5, 28.5, 24, 6.5)
+    return c
+
+
+def small_icon(draw):
+    c = Canvas(16, 16)
+    draw(c)
+    return c
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+
+    def out(name):
+        return os.path.join(OUT, name)
+
+    write_bmp(out("grip_strip.bmp"), strip(grip_images(), 11, 11, FACE), 4, VGA)
+
+    icons = [menu_icons.draw(i, FACE) for i in range(len(menu_icons.ICONS))]
+    write_bmp(out("menu_icons.bmp"), strip(icons, 16, 16, FACE), 4, VGA)
+
+    toolbar = [toolbar_image(i) for i in TOOLBAR_IMAGES]
+    write_bmp(out("main_toolbar.bmp"), strip(toolbar, 16, 15, FACE), 4, VGA)
+
+    tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
+    write_bmp(out("tab_images.bmp"), strip(tabs, 16, 16, TAB_TRANSPARENT), 4, VGA)
+
+    write_bmp(out("logo.bmp"), logo.draw(), 8)
+
+    write_ico(out("lumaro.ico"), [small_icon(compare_pages), large_compare(True)])
+    write_ico(out("file_comparison.ico"), [small_icon(compare_pages), large_compare(False)])
+    write_ico(out("folder_comparison.ico"), [small_icon(menu_icons.two_folders), large_folders()])
+    write_ico(out("file_merge.ico"), [small_icon(edit_page), large_merge()])
+
+
+if __name__ == "__main__":
+    main()
