@@ -73,9 +73,17 @@ def grip_images():
 
 
 def toolbar_image(index):
+    """The menu image without one blank row (toolbar images are 15 high)."""
     img = menu_icons.draw(index, FACE)
-    bottom_free = all(img.get(x, 15) == FACE for x in range(16))
-    return img.crop(0, 0 if bottom_free else 1, 16, 15)
+    blank = [y for y in range(16) if all(img.get(x, y) == FACE for x in range(16))]
+    if not blank:
+        raise ValueError("menu image %d has no blank row to drop" % index)
+    drop = 15 if 15 in blank else (0 if 0 in blank else blank[-1])
+    out = Canvas(16, 15, FACE)
+    for y in range(15):
+        for x in range(16):
+            out.px[y][x] = img.get(x, y if y < drop else y + 1)
+    return out
 
 
 def large_compare(with_links):
@@ -83,10 +91,15 @@ def large_compare(with_links):
     lines_a = [D, (D, 3), RED, RED, D, (D, 4), BLUE, (D, 2)]
     lines_b = [D, (D, 2), GREEN, GREEN, (D, 5), D, BLUE, (D, 3)]
     if with_links:
+        # The second file's changed block sits one line lower: the linking
+        # lines between the pages slant, as in a file comparison window.
+        lines_b = [D, (D, 2), (D, 4), GREEN, GREEN, D, BLUE, (D, 3)]
         page(c, 0, 1, 13, 30, lines_a, fold=4, step=3, thick=2)
         page(c, 19, 1, 13, 30, lines_b, fold=4, step=3, thick=2)
-        for row in (12, 13, 15, 16, 24, 25):
-            c.hline(13, row, 6, NAVY)
+        c.line(13, 12, 18, 15, NAVY)
+        c.line(13, 16, 18, 19, NAVY)
+        c.line(13, 24, 18, 24, NAVY)
+        c.line(13, 25, 18, 25, NAVY)
     else:
         page(c, 1, 1, 14, 30, lines_a, fold=4, step=3, thick=2)
         page(c, 17, 1, 14, 30, lines_b, fold=4, step=3, thick=2)

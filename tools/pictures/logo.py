@@ -63,6 +63,7 @@ INK_SHADOW = (196, 208, 228)
 SUBTITLE = (84, 92, 108)
 PAGE_EDGE = (56, 60, 72)
 PAGE_SHADOW = (186, 194, 210)
+FOLD = (222, 226, 236)
 TEXT_LINE = (196, 200, 210)
 CHANGED = (70, 120, 210)
 REMOVED = (220, 72, 72)
@@ -105,19 +106,13 @@ def small_text(c, x, y, text, colour, scale=2):
 
 
 def shadowed_page(c, x, y, w, h, lines):
-    fold = 14
-    # Soft shadow: the page's outline shape, offset down and right.
+    fold = 12
+    # Shadow: the page's outline shape, offset down and right.
     for yy in range(h):
         right = w if yy >= fold else w - fold + yy
         c.hline(x + 4, y + 4 + yy, right, PAGE_SHADOW)
-    page(c, x, y, w, h, lines, fold=fold, outline=PAGE_EDGE, step=9, first=12)
-    # Thicker bars: repeat each text row on the two rows below it.
-    for yy in range(y + h - 4, y + 11, -1):
-        for xx in range(x + 2, x + w - 2):
-            above = c.get(xx, yy - 1)
-            if above in (TEXT_LINE, CHANGED, REMOVED, INSERTED) and c.get(xx, yy) == (255, 255, 255):
-                if c.get(xx, yy - 3) not in (TEXT_LINE, CHANGED, REMOVED, INSERTED):
-                    c.put(xx, yy, above)
+    page(c, x, y, w, h, lines, fold=fold, outline=PAGE_EDGE, step=8, first=10, thick=3,
+         margin=7, fold_fill=FOLD)
 
 
 def draw():
@@ -134,11 +129,11 @@ def draw():
 
     # Emblem: the second file behind, the first file in front.
     t = TEXT_LINE
-    shadowed_page(c, 26, 18, 66, 92, [t, (t, 16), INSERTED, INSERTED, t, (t, 22), CHANGED, (t, 8)])
-    shadowed_page(c, 50, 36, 66, 92, [(t, 10), t, REMOVED, t, (t, 20), CHANGED, t, (t, 14)])
+    shadowed_page(c, 22, 22, 58, 86, [t, (t, 14), INSERTED, INSERTED, t, (t, 20), CHANGED, (t, 8), t])
+    shadowed_page(c, 42, 40, 58, 86, [(t, 10), t, REMOVED, t, (t, 18), CHANGED, t, (t, 12), t])
 
     # The word and the subtitle.
-    word_x, word_y = 140, 30
+    word_x, word_y = 122, 34
     big_word(c, word_x + 3, word_y + 3, "Lumaro", INK_SHADOW)
     big_word(c, word_x, word_y, "Lumaro", INK)
     small_text(c, word_x + 1, word_y + 58, "File and Folder Comparison", SUBTITLE)

@@ -217,20 +217,17 @@ def refresh_ring(c, cx, cy, r_in, r_out, colour, head):
 
 
 def mini_list(c, rows):
-    """A folder list: rows of (selected, kind, mark colour)."""
+    """A folder list of three rows, each (selected, kind, mark colour)."""
     for i, (selected, kind, mark) in enumerate(rows):
-        y = 1 + 4 * i
+        y = 1 + 5 * i
         if selected:
-            c.fill(5, y, 11, 3, NAVY)
-        if kind == "folder":
-            c.fill(0, y, 4, 3, YELLOW)
-            c.frame(0, y, 4, 3, K)
-        else:
-            c.fill(1, y - 1 if y > 0 else y, 3, 4, W)
-            c.frame(1, y - 1 if y > 0 else y, 3, 4, K)
-        c.hline(6, y + 1, 8, W if selected else K)
+            c.fill(5, y, 11, 4, NAVY)
+        c.fill(0, y, 4, 4, YELLOW if kind == "folder" else W)
+        c.frame(0, y, 4, 4, K)
+        c.hline(6, y + 1, 7 - (i % 2) * 2, W if selected else K)
+        c.hline(6, y + 2, 5, W if selected else K)
         if mark is not None:
-            c.put(14, y + 1, mark)
+            c.fill(14, y + 1, 1, 2, mark)
 
 
 def compare_pages(c, x=0, y=1, w=7, h=14):
@@ -396,22 +393,22 @@ def icon_21(c):
 
 
 def icon_22(c):
-    c.art(0, 4, OPEN_FOLDER)
+    c.art(0, 3, OPEN_FOLDER)
     digit(c, 12, 0, "1")
 
 
 def icon_23(c):
-    c.art(0, 4, OPEN_FOLDER)
+    c.art(0, 3, OPEN_FOLDER)
     digit(c, 12, 0, "2")
 
 
 def icon_24(c):
-    c.art(0, 4, FLOPPY)
+    c.art(0, 3, FLOPPY)
     digit(c, 12, 0, "1")
 
 
 def icon_25(c):
-    c.art(0, 4, FLOPPY)
+    c.art(0, 3, FLOPPY)
     digit(c, 12, 0, "2")
 
 
@@ -508,13 +505,11 @@ def icon_37(c):
 
 
 def icon_38(c):
-    mini_list(c, [(False, "folder", None), (True, "file", RED),
-                  (False, "file", None), (True, "file", RED)])
+    mini_list(c, [(False, "folder", None), (True, "file", RED), (True, "file", RED)])
 
 
 def icon_39(c):
-    mini_list(c, [(False, "folder", None), (False, "file", RED),
-                  (False, "file", None), (False, "file", RED)])
+    mini_list(c, [(False, "folder", None), (False, "file", RED), (False, "file", None)])
 
 
 def icon_40(c):
@@ -571,10 +566,8 @@ def icon_46(c):
 
 
 def icon_47(c):
-    mini_list(c, [(False, "folder", None), (False, "file", None),
-                  (False, "file", None), (False, "file", None)])
-    c.fill(6, 8, 10, 8, S)
-    c.art(6, 9, ["..KKKKK...", ".KWWbWWK..", "KWWbKbWWK.", ".KWWbWWK..", "..KKKKK..."])
+    mini_list(c, [(False, "folder", None), (False, "file", None)])
+    c.art(0, 10, EYE[1:7])
 
 
 def icon_48(c):
@@ -595,8 +588,7 @@ def icon_49(c):
 
 
 def icon_50(c):
-    mini_list(c, [(True, "folder", None), (True, "file", RED),
-                  (True, "file", None), (True, "file", RED)])
+    mini_list(c, [(True, "folder", None), (True, "file", RED), (True, "file", None)])
 
 
 ICONS = [globals()["icon_%d" % i] for i in range(51)]

@@ -20,7 +20,7 @@ TEAL = ART_COLOURS["c"]
 
 
 def page(c, x, y, w, h, lines=(), fold=3, outline=K, paper=W, step=2, first=None,
-         thick=1):
+         thick=1, margin=2, fold_fill=None):
     """A sheet with a folded corner. `lines` gives one entry per text row:
     a colour (full-width bar), (colour, cut) (bar shortened by cut pixels)
     or None (blank row)."""
@@ -38,17 +38,17 @@ def page(c, x, y, w, h, lines=(), fold=3, outline=K, paper=W, step=2, first=None
     c.hline(corner, y + fold, fold + 1, outline)
     for i in range(1, fold):
         for j in range(1, i):
-            c.put(corner + j, y + i, paper)
+            c.put(corner + j, y + i, fold_fill or paper)
     row = y + (first if first is not None else fold + 2)
     for entry in lines:
         if row + thick - 1 > y + h - 3:
             break
         if entry is not None:
             colour, cut = entry if isinstance(entry[0], tuple) else (entry, 0)
-            right = x + w - 3
+            right = x + w - 1 - margin
             if row <= y + fold:
-                right = corner - 1
-            left = x + 2
+                right = corner - 1 - (margin - 2)
+            left = x + margin
             for t in range(thick):
                 c.hline(left, row + t, max(0, right - left + 1 - cut), colour)
         row += step
