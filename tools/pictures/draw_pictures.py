@@ -64,10 +64,12 @@ def grip_images():
     for y, colour in ((4, D), (5, W), (6, D)):
         stacked.hline(1, y, 9, colour)
     arrows = []
-    for direction, (x, y) in (("left", (3, 1)), ("right", (3, 1)), ("up", (1, 3)), ("down", (1, 3))):
+    for direction in ("left", "right", "up", "down"):
         a = blank()
-        triangle(a, x if direction in ("left", "right") else 1,
-                 y if direction in ("left", "right") else 3, direction, 5, K)
+        if direction in ("left", "right"):
+            triangle(a, 3, 1, direction, 5, K)
+        else:
+            triangle(a, 1, 3, direction, 5, K)
         arrows.append(a)
     return [side, stacked] + arrows
 

@@ -11,10 +11,7 @@ import math
 
 from pixels import Canvas, ring, disc
 from motifs import (K, D, S, W, RED, MAROON, GREEN, BLUE, NAVY, YELLOW, OLIVE,
-                    page, pencil, arrow, triangle)
-
-LIME = (0, 255, 0)
-CYAN = (0, 255, 255)
+                    page, arrow, triangle)
 
 DIGITS = {
     "1": [".K.", "KK.", ".K.", ".K.", "KKK"],
@@ -247,7 +244,7 @@ def edit_page(c):
         ".KWWK....",
         "KKKK.....",
         "K........",
-    ][0:9])
+    ])
 
 
 def two_folders(c):
