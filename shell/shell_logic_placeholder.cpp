@@ -1,1 +1,0 @@
-// Replaced as the shell logic lands.

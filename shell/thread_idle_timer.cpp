@@ -1,0 +1,24 @@
+#include "thread_idle_timer.h"
+
+#include <windows.h>
+
+namespace {
+
+IdleTicker* g_tickedTicker = nullptr;
+
+void CALLBACK OnIdleTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    if (g_tickedTicker) g_tickedTicker->Tick(id);
+}
+
+}  // namespace
+
+ThreadIdleTimer::~ThreadIdleTimer() {
+    if (g_tickedTicker == &ticker_) g_tickedTicker = nullptr;
+}
+
+uintptr_t ThreadIdleTimer::Start(unsigned milliseconds) {
+    g_tickedTicker = &ticker_;
+    return SetTimer(nullptr, 0, milliseconds, OnIdleTimer);
+}
+
+void ThreadIdleTimer::Kill(uintptr_t id) { KillTimer(nullptr, id); }
