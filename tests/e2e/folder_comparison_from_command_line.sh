@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A folder among the command-line arguments opens a folder comparison in a
+# top-level frame of its own; with only folder windows open the main frame
+# closes without asking.
+set -euo pipefail
+source "$(dirname "$0")/../../tools/e2e/harness.sh"
+e2e_setup folder_comparison_from_command_line
+
+mkdir -p "$E2E_TMP/dir1" "$E2E_TMP/dir2"
+printf 'same\n' >"$E2E_TMP/dir1/same.txt"
+printf 'same\n' >"$E2E_TMP/dir2/same.txt"
+printf 'old\n' >"$E2E_TMP/dir1/changed.txt"
+printf 'new\n' >"$E2E_TMP/dir2/changed.txt"
+cd "$E2E_TMP"
+e2e_start_lumaro /NoSplash dir1 dir2
+
+e2e_wait_toplevel --class 'Lumaro::FolderFrameClass' \
+    --title '^dir1 and dir2 - Folder Comparison$' --timeout 30 >/dev/null
+main=$(e2e_wait_main_frame 30)
+
+# A command line with arguments opens no initial empty windows.
+if e2e_window_texts 'Lumaro::FrameClass' | grep -q .; then
+    e2e_fail "a file comparison window opened as well:
+$(e2e_windows lumaro.exe)"
+fi
+
+e2e_key "$main" alt+F4
+e2e_wait_exit 20

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Without /NoSplash a window titled "Lumaro" with the logo's size shows before
+# the main frame and goes away after start-up; -NoSplashDelay keeps it.
+set -euo pipefail
+source "$(dirname "$0")/../../tools/e2e/harness.sh"
+e2e_setup splash_window
+
+# The logo bitmap's size (BITMAPINFOHEADER width and height, little-endian).
+logo="${E2E_SOURCE_DIR:?E2E_SOURCE_DIR is not set}/resources/pictures/logo.bmp"
+[ -f "$logo" ] || e2e_fail "no logo bitmap at $logo"
+read -r logo_w logo_h < <(od -An -t d4 -j 18 -N 8 "$logo")
+logo_h=${logo_h#-}   # top-down bitmaps have a negative height
+splash_size="$logo_w,$logo_h"
+
+# Watch every top-level window that X maps, however briefly.
+stdbuf -oL xev -root -event substructure >"$E2E_DIR/xev.log" 2>&1 &
+_e2e_pids+=($!)
+
+# Started without switches: the splash stays until 2 s have passed.
+e2e_start_lumaro
+splash=$(e2e_wait_toplevel --title '^Lumaro$' --class '#32770' --timeout 30)
+listing=$(e2e_windows lumaro.exe)
+client=$(awk -F'\t' '$1 == 0 && $4 == 1 && $5 == "#32770" && $9 == "Lumaro" { print $7 }' <<<"$listing" | head -1)
+e2e_assert_eq "$splash_size" "$(cut -d, -f3,4 <<<"$client")" "splash client size (logo ${logo_w}x$logo_h)"
+e2e_screenshot "$E2E_SHOTS/splash.png"
+splash_x_size=$(e2e_window_size "$splash")
+main=$(e2e_wait_main_frame 30)
+e2e_wait_gone "$splash" 30
+e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
+
+# Which window X mapped first: the splash, before the main frame.
+first_mapped() {
+    awk '/^MapNotify/ { getline; for (i = 1; i <= NF; i++) if ($i == "window") { w = $(i + 1); sub(/,$/, "", w); print w; exit } }' "$E2E_DIR/xev.log"
+}
+e2e_assert_eq "$splash" "$(printf '%d' "$(first_mapped)")" "first window mapped"
+
+e2e_key "$main" alt+F4
+box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
+e2e_key "$box" y
+e2e_wait_exit 20
+
+# -NoSplashDelay: the splash shows only while start-up runs, perhaps too
+# briefly to poll for; X still reports its mapping.
+: >"$E2E_DIR/xev.log"
+e2e_start_lumaro -NoSplashDelay
+main=$(e2e_wait_main_frame 30)
+e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
+first=$(printf '%d' "$(first_mapped)")
+[ "$first" != "$main" ] || e2e_fail "with -NoSplashDelay the main frame was the first window shown"
+e2e_assert_eq "$splash_x_size" "$(awk -v w="$(printf '0x%x' "$first")" '
+    $0 ~ "window " w "," && /width/ { for (i = 1; i <= NF; i++) { if ($i == "width") ww = $(i + 1); if ($i == "height") hh = $(i + 1) } }
+    END { sub(/,$/, "", ww); sub(/,$/, "", hh); print ww "x" hh }' "$E2E_DIR/xev.log")" \
+    "size of the first window shown with -NoSplashDelay"
+e2e_key "$main" alt+F4
+box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
+e2e_key "$box" y
+e2e_wait_exit 20

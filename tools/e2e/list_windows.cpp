@@ -1,0 +1,125 @@
+// Lists the windows of the Wine desktop it runs on, so end-to-end tests can
+// see what X cannot: MDI children, controls, texts of message boxes, client
+// sizes. One line per window, tab-separated:
+//   depth  hwnd  process  visible  class  x,y,w,h  cx,cy,cw,ch  id  text
+// x,y,w,h is the window rectangle, cx,cy,cw,ch the client area, both in
+// screen coordinates (Wine's X window of a captioned top-level window covers
+// the client area, that of a window without caption the window rectangle).
+// id is the control identifier (0 for top-level windows). depth is 0 for
+// top-level windows; children follow their parent, depth + 1.
+// Newlines, tabs and backslashes in texts are written as \n, \t and \\.
+// With an argument, only top-level windows whose process image name equals it
+// (case-insensitive, e.g. lumaro.exe) are listed, with all their children.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Escaped(const char* text)
+{
+    std::string out;
+    for (const char* p = text; *p; ++p) {
+        switch (*p) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += *p;
+        }
+    }
+    return out;
+}
+
+std::string ProcessImageName(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return "?";
+    char path[MAX_PATH] = "";
+    DWORD size = MAX_PATH;
+    std::string name = "?";
+    if (QueryFullProcessImageNameA(process, 0, path, &size)) {
+        name = path;
+        size_t slash = name.find_last_of("\\/");
+        if (slash != std::string::npos)
+            name.erase(0, slash + 1);
+    }
+    CloseHandle(process);
+    return name;
+}
+
+std::string WindowText(HWND window)
+{
+    // WM_GETTEXT rather than GetWindowText: the latter does not ask other
+    // processes' controls for their text.
+    char text[4096] = "";
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                             SMTO_ABORTIFHUNG, 2000, &copied))
+        return "";
+    text[sizeof text - 1] = '\0';
+    return Escaped(text);
+}
+
+void PrintWindow(HWND window, int depth, const std::string& process)
+{
+    char className[256] = "";
+    GetClassNameA(window, className, sizeof className);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("%d\t%p\t%s\t%d\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%d\t%s\n", depth,
+                static_cast<void*>(window), process.c_str(), IsWindowVisible(window) ? 1 : 0,
+                className, outer.left, outer.top, outer.right - outer.left,
+                outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom,
+                (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(window) : 0,
+                WindowText(window).c_str());
+}
+
+struct ChildWalk {
+    HWND parent;
+    int depth;
+    const std::string* process;
+};
+
+BOOL CALLBACK PrintDirectChild(HWND window, LPARAM data)
+{
+    const ChildWalk& walk = *reinterpret_cast<const ChildWalk*>(data);
+    // EnumChildWindows visits every descendant; keep the tree shape by
+    // handling direct children only and recursing ourselves.
+    if (GetParent(window) != walk.parent)
+        return TRUE;
+    PrintWindow(window, walk.depth, *walk.process);
+    ChildWalk next{window, walk.depth + 1, walk.process};
+    EnumChildWindows(window, PrintDirectChild, reinterpret_cast<LPARAM>(&next));
+    return TRUE;
+}
+
+BOOL CALLBACK PrintTopLevel(HWND window, LPARAM data)
+{
+    const char* wantedProcess = reinterpret_cast<const char*>(data);
+    std::string process = ProcessImageName(window);
+    if (wantedProcess && lstrcmpiA(process.c_str(), wantedProcess) != 0)
+        return TRUE;
+    PrintWindow(window, 0, process);
+    ChildWalk walk{window, 1, &process};
+    EnumChildWindows(window, PrintDirectChild, reinterpret_cast<LPARAM>(&walk));
+    return TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* wantedProcess = argc > 1 ? argv[1] : nullptr;
+    EnumWindows(PrintTopLevel, reinterpret_cast<LPARAM>(wantedProcess));
+    std::fflush(stdout);
+    return 0;
+}
