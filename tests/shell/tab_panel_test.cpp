@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mdi_child_frame.h"
+#include "mdi_frame.h"
+#include "tab_panel_control_bar.h"
+
+namespace {
+
+constexpr char kMainClass[] = "LumaroTest::TabPanelMain";
+constexpr char kChildClass[] = "LumaroTest::TabPanelChild";
+
+void RegisterTestClass(const char* name)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+}
+
+// An MDI frame with the tab panel docked at its bottom; the frames delete
+// themselves when their windows go.
+class TabPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterTestClass(kMainClass);
+        RegisterTestClass(kChildClass);
+        main_ = new MdiFrame;
+        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr,
+                                     kMainClass));
+        SetWindowPos(main_->Handle(), nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        bar_ = std::make_unique<CTabPanelControlBar>();
+        ASSERT_TRUE(bar_->Create(*main_));
+        main_->RecalcLayout();
+    }
+
+    void TearDown() override
+    {
+        if (main_ && main_->Handle())
+            DestroyWindow(main_->Handle());
+        bar_.reset();
+    }
+
+    MdiChildFrame* AddChild(const std::string& title)
+    {
+        auto* child = new MdiChildFrame;
+        if (!child->LoadFrame(2, WS_OVERLAPPEDWINDOW, main_, nullptr, kChildClass)) {
+            delete child;
+            return nullptr;
+        }
+        SetWindowTextA(child->Handle(), title.c_str());
+        bar_->AddWindow(child);
+        return child;
+    }
+
+    int BarWindowHeight() const
+    {
+        RECT rect{};
+        GetWindowRect(bar_->Handle(), &rect);
+        return rect.bottom - rect.top;
+    }
+
+    HWND ActiveMdiChild() const
+    {
+        return reinterpret_cast<HWND>(SendMessageA(main_->MdiClient(), WM_MDIGETACTIVE, 0, 0));
+    }
+
+    MdiFrame* main_ = nullptr;
+    std::unique_ptr<CTabPanelControlBar> bar_;
+};
+
+TEST_F(TabPanelTest, TakesHeightOnlyWhileWindowsAreListed)
+{
+    EXPECT_EQ(bar_->CalcFixedLayout(true, true).cy, 0);
+    EXPECT_EQ(bar_->CalcFixedLayout(true, true).cx, 32767);
+    EXPECT_EQ(BarWindowHeight(), 0);
+
+    MdiChildFrame* first = AddChild("one");
+    MdiChildFrame* second = AddChild("two");
+    ASSERT_TRUE(first && second);
+    EXPECT_GE(bar_->BarHeight(), 25);
+    EXPECT_EQ(bar_->CalcFixedLayout(true, true).cy, bar_->BarHeight());
+    EXPECT_EQ(BarWindowHeight(), bar_->BarHeight());
+
+    bar_->RemoveWindow(first);
+    EXPECT_EQ(BarWindowHeight(), bar_->BarHeight());
+    bar_->RemoveWindow(second);
+    EXPECT_EQ(bar_->TabCount(), 0);
+    EXPECT_EQ(bar_->CalcFixedLayout(true, true).cy, 0);
+    EXPECT_EQ(BarWindowHeight(), 0);
+}
+
+TEST_F(TabPanelTest, LongTitlesAreCutAfterTwentyOneCharacters)
+{
+    const std::string exact24 = "abcdefghijklmnopqrstuvwx";
+    const std::string long25 = "abcdefghijklmnopqrstuvwxy";
+    ASSERT_TRUE(AddChild(exact24));
+    MdiChildFrame* renamed = AddChild("short");
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(bar_->TabText(0), exact24);
+
+    SetWindowTextA(renamed->Handle(), long25.c_str());
+    bar_->WindowTitleChanged(renamed);
+    EXPECT_EQ(bar_->TabText(1), "abcdefghijklmnopqrstu...");
+}
+
+TEST_F(TabPanelTest, ActiveFrameFollowsActivationAndRemoval)
+{
+    MdiChildFrame* first = AddChild("one");
+    MdiChildFrame* second = AddChild("two");
+    ASSERT_TRUE(first && second);
+    // The first window added while none is active becomes active.
+    EXPECT_EQ(bar_->ActiveFrame(), first);
+
+    bar_->ActivateWindow(second);
+    EXPECT_EQ(bar_->ActiveFrame(), second);
+    // The active tab is the full bar height, the others 3 pixels less.
+    EXPECT_EQ(bar_->TabRect(1).bottom, bar_->BarHeight());
+    EXPECT_EQ(bar_->TabRect(0).bottom, bar_->BarHeight() - 3);
+    EXPECT_EQ(bar_->TabRect(0).right, bar_->TabRect(1).left);
+
+    bar_->RemoveWindow(second);
+    EXPECT_EQ(bar_->ActiveFrame(), nullptr);
+    EXPECT_EQ(bar_->TabCount(), 1);
+}
+
+TEST_F(TabPanelTest, ActivatingAHiddenTabScrollsItIntoView)
+{
+    SetWindowPos(main_->Handle(), nullptr, 0, 0, 250, 300, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    std::vector<MdiChildFrame*> children;
+    for (int i = 0; i < 8; ++i) {
+        children.push_back(AddChild("Comparison window " + std::to_string(i)));
+        ASSERT_TRUE(children.back());
+    }
+    const int clientWidth = bar_->ClientRect().right;
+    ASSERT_GT(clientWidth, 0);
+    EXPECT_EQ(bar_->ScrollOffset(), 0);
+
+    bar_->ActivateWindow(children.back());
+    EXPECT_GT(bar_->ScrollOffset(), 0);
+    RECT last = bar_->TabRect(7);
+    EXPECT_GE(last.left, 0);
+    EXPECT_LE(last.right, clientWidth);
+
+    bar_->ActivateWindow(children.front());
+    EXPECT_EQ(bar_->ScrollOffset(), 0);
+}
+
+TEST_F(TabPanelTest, ClickingATabActivatesItsWindow)
+{
+    MdiChildFrame* first = AddChild("one");
+    MdiChildFrame* second = AddChild("two");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(ActiveMdiChild(), second->Handle());
+
+    RECT tab = bar_->TabRect(0);
+    POINT centre{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    SendMessageA(bar_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(ActiveMdiChild(), first->Handle());
+}
+
+}  // namespace
