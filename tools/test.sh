@@ -14,8 +14,30 @@ failed=()
 total_passed=0
 total_failed=0
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log"; stop_display' EXIT
 step() { echo; echo "=== $*"; }
+
+# Windows tests create real windows: give Wine an X server of its own.
+xvfb_pid=
+start_display() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  local number
+  read -r -t 30 number <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+}
+stop_display() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=
+}
 
 configure_and_build() {  # dir, cmake args...
   local dir=$1; shift
@@ -56,6 +78,7 @@ run_ctest fuzz build/fuzz
 
 step "Windows 64-bit build, tests under Wine"
 configure_and_build build/win64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake
+start_display
 run_ctest win64 build/win64
 
 step "Windows 32-bit build (the one we ship)"

@@ -1,0 +1,11 @@
+#include "folder_comparison_doc.h"
+
+#include "text_shortening.h"
+
+void CFolderComparisonDoc::SetFolders(const std::string& first, const std::string& second)
+{
+    first_ = first;
+    second_ = second;
+    SetTitle(std::string(AbbreviateMiddle(first.c_str(), 32, "...").c_str()) + " and " +
+             AbbreviateMiddle(second.c_str(), 32, "...").c_str());
+}

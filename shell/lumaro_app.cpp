@@ -1,0 +1,440 @@
+#include "lumaro_app.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <ole2.h>
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "about_dialog.h"
+#include "document_template.h"
+#include "file_arguments.h"
+#include "file_comparison_doc.h"
+#include "file_comparison_view.h"
+#include "folder_comparison_doc.h"
+#include "folder_comparison_frame.h"
+#include "folder_comparison_view.h"
+#include "lumaro_frame.h"
+#include "main_frame.h"
+#include "resource_ids.h"
+#include "resource_text.h"
+#include "settings_migration.h"
+#include "splash_window.h"
+#include "thread_idle_timer.h"
+#include "view.h"
+#include "window_classes.h"
+
+namespace {
+
+constexpr char kCompanyName[] = "Ostrel";
+constexpr char kApplicationName[] = "Lumaro";
+constexpr char kFileComparisonKind[] = "File Comparison: ";
+constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
+constexpr DWORD kSplashMilliseconds = 2000;
+
+// Pages of the Help menu.
+constexpr char kMakerHomePage[] = "https://www.ostrel.example/";
+constexpr char kProductHomePage[] = "https://www.ostrel.example/lumaro/";
+constexpr char kPatchesPage[] = "https://www.ostrel.example/lumaro/updates/";
+
+std::string ProgramFolder()
+{
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    size_t slash = folder.rfind('\\');
+    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+}
+
+}  // namespace
+
+CLumaroApp::CLumaroApp()
+    : jobs_(settings_), idleTimer_(std::make_unique<ThreadIdleTimer>(idleTicker_)), idleTicker_(*idleTimer_)
+{
+}
+
+CLumaroApp::~CLumaroApp() = default;
+
+CLumaroApp* CLumaroApp::Current()
+{
+    return dynamic_cast<CLumaroApp*>(AppBase::Current());
+}
+
+bool CLumaroApp::CheckWindowsVersion()
+{
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    windowsNT_ = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    bool tooOld = version.dwPlatformId == VER_PLATFORM_WIN32s ||
+                  (windowsNT_ && version.dwMajorVersion < 4);
+    if (tooOld) {
+        MessageBoxA(nullptr, LoadResourceText(IDS_WINDOWS_TOO_OLD).c_str(),
+                    LoadResourceText(IDS_MESSAGE_CAPTION).c_str(),
+                    MB_TASKMODAL | MB_SETFOREGROUND | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+bool CLumaroApp::InitInstance()
+{
+    if (!CheckWindowsVersion())
+        return false;
+    RegisterLumaroWindowClasses();
+
+    std::string commandLine = CommandLine();
+    switches_ = CutStartupSwitches(commandLine);
+    fileArguments_ = commandLine;
+
+    std::unique_ptr<CSplashDialog> splash;
+    if (!switches_.noSplash) {
+        splash = std::make_unique<CSplashDialog>();
+        if (!splash->Create())
+            splash.reset();
+    }
+    DWORD splashStart = GetTickCount();
+
+    SetRegistryKey(kCompanyName, kApplicationName);
+    settings_.LoadSettings();
+
+    if (FAILED(OleInitialize(nullptr))) {
+        AppMessageBox(IDS_OLE_INIT_FAILED, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    LoadLibraryA("riched32.dll");  // the merge editor's control; failure is not fatal
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    CreateDocumentTemplates();
+    RegisterHelpLocation();
+    if (switches_.regServer)
+        return false;  // nothing to register yet beyond what start-up wrote
+
+    commonControlsVersion_ = AskCommonControlsVersion();
+
+    auto* mainFrame = new CMainFrame;
+    SetMainWindow(mainFrame);
+    mainFrame_ = mainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr, nullptr)) {
+        SetMainWindow(nullptr);
+        mainFrame_ = nullptr;
+        if (!mainFrame->Handle())
+            delete mainFrame;
+        return false;
+    }
+    FileComparisonServices services;
+    services.jobs = &jobs_;
+    services.settings = &settings_;
+    services.showMessage = [this](const std::string& text, const std::string& caption, UINT style) {
+        if (mainFrame_)
+            mainFrame_->ShowMessage(text, caption, style);
+    };
+    CFileComparisonDoc::SetServices(services);
+    settings_.SetChangeListener([this] { NotifySettingsChanged(); });
+
+    if (switches_.embedding || switches_.automation)
+        return true;  // serving objects: no main window
+
+    OpenCommandLineComparison();
+
+    bool maximize = settings_.GetInteger(IntegerSlot::MaximizeLumaroOnStart) != 0;
+    mainFrame->Show(maximize ? SW_SHOWMAXIMIZED : ShowCommand());
+    UpdateWindow(mainFrame->Handle());
+    if (splash)
+        splash->BringToTopAndPaint();
+    RedrawWindow(mainFrame->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+
+    if (splash && !switches_.noSplashDelay) {
+        DWORD elapsed = GetTickCount() - splashStart;
+        if (elapsed < kSplashMilliseconds)
+            Sleep(kSplashMilliseconds - elapsed);
+    }
+    splash.reset();
+
+    MigrateEarlierSettings();
+
+    if (SplitFileArguments(fileArguments_).Empty()) {
+        if (settings_.GetInteger(IntegerSlot::OpenInitialComparisonWindow))
+            OpenNewWindow(kFileComparisonKind, true);
+        if (settings_.GetInteger(IntegerSlot::OpenInitialFolderComparisonWindow))
+            OpenNewWindow(kFolderComparisonKind, true);
+    }
+    return true;
+}
+
+void CLumaroApp::CreateDocumentTemplates()
+{
+    DocumentKind fileKind;
+    fileKind.newDocument = [] { return new CFileComparisonDoc; };
+    fileKind.newFrame = [] { return new CLumaroFrame; };
+    fileKind.newView = [] { return new CFileComparisonView; };
+    fileKind.frameClassName = kFileFrameClass;
+    AddDocTemplate(std::make_unique<DocumentTemplate>(IDR_FILE_COMPARISON, fileKind));
+
+    DocumentKind folderKind;
+    folderKind.newDocument = [] { return new CFolderComparisonDoc; };
+    folderKind.newFrame = [] { return new CFolderComparisonFrame; };
+    folderKind.newView = [] { return new CFolderComparisonView; };
+    folderKind.frameClassName = kFolderFrameClass;
+    AddDocTemplate(std::make_unique<DocumentTemplate>(IDR_FOLDER_COMPARISON, folderKind));
+    // The merge editor's kind (5002) joins when the merge editor does.
+}
+
+void CLumaroApp::RegisterHelpLocation()
+{
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\Help", 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    std::string folder = ProgramFolder();
+    RegSetValueExA(key, "lumaro.hlp", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                   static_cast<DWORD>(folder.size() + 1));
+    RegCloseKey(key);
+}
+
+long CLumaroApp::AskCommonControlsVersion()
+{
+    struct VersionInfo {
+        DWORD size, major, minor, build, platform;
+    };
+    using GetVersionFunction = HRESULT(CALLBACK*)(VersionInfo*);
+    HMODULE library = GetModuleHandleA("COMCTL32.DLL");
+    if (!library)
+        return 0x40000;
+    auto function = reinterpret_cast<GetVersionFunction>(
+        reinterpret_cast<void*>(GetProcAddress(library, "DllGetVersion")));
+    VersionInfo info{sizeof info, 0, 0, 0, 0};
+    if (!function || FAILED(function(&info)))
+        return 0x40000;
+    return static_cast<long>(info.major * 65536 + info.minor);
+}
+
+void CLumaroApp::OpenCommandLineComparison()
+{
+    FileArguments arguments = SplitFileArguments(fileArguments_);
+    if (!arguments.Empty())
+        OpenComparisonOfPaths(arguments.first, arguments.second);
+}
+
+void CLumaroApp::OpenComparisonOfPaths(const std::string& first, const std::string& second)
+{
+    if (NamesFolder(first) || NamesFolder(second))
+        OpenFolderComparison(first, second);
+    else
+        OpenFileComparison(first, second);
+}
+
+void CLumaroApp::MigrateEarlierSettings()
+{
+    if (MigrateSettings(settings_) == MigrationSource::NeedsNote)
+        AppMessageBox(LoadResourceText(IDS_MIGRATION_NOTE), MB_OK | MB_ICONINFORMATION,
+                      IDS_MIGRATION_NOTE);
+}
+
+int CLumaroApp::ExitInstance()
+{
+    idleTicker_.Stop();
+    settings_.SaveSettings();
+    OleUninitialize();
+    return AppBase::ExitInstance();
+}
+
+CLumaroApp::OpenedWindow CLumaroApp::OpenNewWindow(const std::string& kind, bool visible)
+{
+    OpenedWindow opened;
+    if (mainFrame_)
+        SetMainWindow(mainFrame_);
+    HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    for (const auto& docTemplate : Templates()) {
+        if (docTemplate->KindName() != kind)
+            continue;
+        Document* document = docTemplate->OpenNewDocument(visible);
+        if (document && document->FirstView()) {
+            opened.frame = document->FirstView()->ParentFrame();
+            opened.document = document;
+        }
+        break;
+    }
+    SetCursor(previous);
+    return opened;
+}
+
+FrameWindow* CLumaroApp::OpenFileComparison(const std::string& first, const std::string& second)
+{
+    OpenedWindow opened = OpenNewWindow(kFileComparisonKind, true);
+    auto* view = opened.document ? dynamic_cast<CFileComparisonView*>(opened.document->FirstView())
+                                 : nullptr;
+    if (!view)
+        return nullptr;
+    view->SetFilePaths(first, second);
+    view->StartComparison();
+    return opened.frame;
+}
+
+FrameWindow* CLumaroApp::OpenFolderComparison(const std::string& first, const std::string& second)
+{
+    OpenedWindow opened = OpenNewWindow(kFolderComparisonKind, true);
+    auto* document = dynamic_cast<CFolderComparisonDoc*>(opened.document);
+    if (!document)
+        return nullptr;
+    document->SetFolders(first, second);
+    document->UpdateAllViews(nullptr, CFolderComparisonDoc::HintNewFolders);
+    return opened.frame;
+}
+
+void CLumaroApp::EnableAllWindows(bool enable)
+{
+    disableCounter_ += enable ? 1 : -1;
+    bool enabled = disableCounter_ >= 0;
+    std::vector<HWND> windows;
+    if (mainFrame_ && mainFrame_->Handle())
+        windows.push_back(mainFrame_->Handle());
+    for (Document* document : AllDocuments()) {
+        for (View* view : document->Views()) {
+            if (FrameWindow* frame = view->ParentFrame())
+                windows.push_back(frame->Handle());
+        }
+    }
+    for (HWND window : windows) {
+        if (IsWindow(window))
+            EnableWindow(window, enabled);
+    }
+}
+
+int CLumaroApp::DoMessageBox(const std::string& text, UINT style, UINT helpContext)
+{
+    HWND focus = GetFocus();
+    EnableAllWindows(false);
+    style |= MB_TASKMODAL | MB_SETFOREGROUND;
+    FrameWindow* owner = MainWindow();
+    if (helpContext && owner) {
+        style |= MB_HELP;
+        messageBoxHelpContext_ = helpContext;
+    }
+    int result = MessageBoxA(owner ? owner->Handle() : nullptr, text.c_str(),
+                             LoadResourceText(IDS_MESSAGE_CAPTION).c_str(), style);
+    messageBoxHelpContext_ = 0;
+    EnableAllWindows(true);
+    if (focus && IsWindow(focus))
+        SetFocus(focus);
+    return result;
+}
+
+void CLumaroApp::FrameActivationChanged(FrameWindow* frame, FrameActivation change)
+{
+    if (change == FrameActivation::Activated) {
+        SetMainWindow(frame);
+    } else if (MainWindow() == frame) {
+        // The main frame stays the main window; a folder frame hands it back.
+        SetMainWindow(frame == mainFrame_ && change == FrameActivation::Destroyed ? nullptr
+                                                                                   : mainFrame_);
+        if (frame == mainFrame_ && change == FrameActivation::Destroyed)
+            mainFrame_ = nullptr;
+    }
+}
+
+void CLumaroApp::NotifySettingsChanged()
+{
+    for (Document* document : AllDocuments())
+        document->UpdateAllViews(nullptr, 2);
+}
+
+void CLumaroApp::ShowHelpContents()
+{
+    // Without the help file the help engine would only ask the user to find
+    // it; say so plainly instead.
+    std::string helpFile = ProgramFolder() + "\\lumaro.hlp";
+    if (GetFileAttributesA(helpFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        AppMessageBox("The help file lumaro.hlp is not installed beside Lumaro.",
+                      MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    WinHelpA(MainWindow() ? MainWindow()->Handle() : nullptr, helpFile.c_str(), HELP_FINDER, 0);
+}
+
+void CLumaroApp::OpenWebPage(const char* address)
+{
+    ShellExecuteA(MainWindow() ? MainWindow()->Handle() : nullptr, "open", address, nullptr,
+                  nullptr, SW_SHOWDEFAULT);
+}
+
+void CLumaroApp::ShowAboutBox()
+{
+    CAboutDlg about(MainWindow() ? MainWindow()->Handle() : nullptr);
+    about.DoModal();
+}
+
+void CLumaroApp::CloseAllFileWindows()
+{
+    for (const auto& docTemplate : Templates()) {
+        if (docTemplate->KindName() != kFolderComparisonKind)
+            docTemplate->CloseAllDocuments();
+    }
+}
+
+bool CLumaroApp::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_FILE_COMPARE_FILES:
+        OpenNewWindow(kFileComparisonKind, true);
+        return true;
+    case ID_FILE_COMPARE_FOLDERS:
+        OpenNewWindow(kFolderComparisonKind, true);
+        return true;
+    case ID_WINDOW_CLOSE_ALL:
+        CloseAllFileWindows();
+        return true;
+    case ID_HELP_TOPICS:
+    case ID_HELP_USING:
+        ShowHelpContents();
+        return true;
+    case ID_HELP_MAKER_HOME_PAGE:
+        OpenWebPage(kMakerHomePage);
+        return true;
+    case ID_HELP_PRODUCT_HOME_PAGE:
+        OpenWebPage(kProductHomePage);
+        return true;
+    case ID_HELP_PATCHES_AND_UPGRADES:
+        OpenWebPage(kPatchesPage);
+        return true;
+    case ID_APP_ABOUT:
+        ShowAboutBox();
+        return true;
+    case ID_APP_EXIT:
+        if (mainFrame_)
+            PostMessageA(mainFrame_->Handle(), WM_CLOSE, 0, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CLumaroApp::OnUpdateCommand(CommandState& state)
+{
+    UINT id = state.Id();
+    switch (id) {
+    case ID_FILE_COMPARE_FILES:
+    case ID_FILE_COMPARE_FOLDERS:
+    case ID_WINDOW_CLOSE_ALL:
+    case ID_HELP_TOPICS:
+    case ID_HELP_USING:
+    case ID_HELP_MAKER_HOME_PAGE:
+    case ID_HELP_PRODUCT_HOME_PAGE:
+    case ID_HELP_PATCHES_AND_UPGRADES:
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+        return true;
+    case ID_FILE_PRINT_SETUP:
+    case ID_INDICATOR_LINE:
+        state.Enable(false);
+        return true;
+    default:
+        break;
+    }
+    if ((id >= ID_PICK_FOLDER_HISTORY_FIRST && id <= ID_PICK_FOLDER_HISTORY_LAST) ||
+        (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST))
+        return true;
+    return false;
+}

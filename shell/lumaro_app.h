@@ -1,0 +1,89 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app_base.h"
+#include "idle_ticker.h"
+#include "job_registry.h"
+#include "settings_store.h"
+#include "startup_switches.h"
+
+class CMainFrame;
+class CSplashDialog;
+class Document;
+
+enum class FrameActivation { Activated, Deactivated, Destroyed };
+
+// The application object: owns the settings, the job registry and the idle
+// ticker; starts up, opens comparison windows for everyone, disables every
+// top-level window around modal UI, and handles the application commands.
+class CLumaroApp : public AppBase {
+public:
+    CLumaroApp();
+    ~CLumaroApp() override;
+
+    static CLumaroApp* Current();
+
+    CSettingsStore& Settings() { return settings_; }
+    JobRegistry& Jobs() { return jobs_; }
+    CMainFrame* MainFrame() const { return mainFrame_; }
+    bool IsWindowsNT() const { return windowsNT_; }
+    long CommonControlsVersion() const { return commonControlsVersion_; }
+
+    // Opens an empty window of a kind ("File Comparison: ", "Folder
+    // Comparison: "); returns its frame and document, or nulls.
+    struct OpenedWindow {
+        FrameWindow* frame = nullptr;
+        Document* document = nullptr;
+    };
+    OpenedWindow OpenNewWindow(const std::string& kind, bool visible);
+    FrameWindow* OpenFileComparison(const std::string& first, const std::string& second);
+    FrameWindow* OpenFolderComparison(const std::string& first, const std::string& second);
+    // Opens the comparison two paths name: folders if either is one.
+    void OpenComparisonOfPaths(const std::string& first, const std::string& second);
+
+    void EnableAllWindows(bool enable) override;
+    int DoMessageBox(const std::string& text, UINT style, UINT helpContext) override;
+    void FrameActivationChanged(FrameWindow* frame, FrameActivation change);
+    void SetOptionsAvailable(bool available) { optionsAvailable_ = available; }
+    UINT MessageBoxHelpContext() const { return messageBoxHelpContext_; }
+
+    void RegisterIdleHandler(IdleHandler* handler) { idleTicker_.RegisterIdleHandler(handler); }
+    void UnregisterIdleHandler(IdleHandler* handler) { idleTicker_.UnregisterIdleHandler(handler); }
+
+    // Tells every view of every document that options changed (hint 2).
+    void NotifySettingsChanged();
+
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommand(CommandState& state) override;
+
+protected:
+    bool InitInstance() override;
+    int ExitInstance() override;
+
+private:
+    bool CheckWindowsVersion();
+    void CreateDocumentTemplates();
+    void RegisterHelpLocation();
+    long AskCommonControlsVersion();
+    void OpenCommandLineComparison();
+    void MigrateEarlierSettings();
+    void ShowHelpContents();
+    void OpenWebPage(const char* address);
+    void ShowAboutBox();
+    void CloseAllFileWindows();
+
+    CSettingsStore settings_;
+    JobRegistry jobs_;
+    std::unique_ptr<IdleTimer> idleTimer_;
+    IdleTicker idleTicker_;
+    StartupSwitches switches_{};
+    std::string fileArguments_;
+    CMainFrame* mainFrame_ = nullptr;
+    bool windowsNT_ = true;
+    long commonControlsVersion_ = -1;
+    bool optionsAvailable_ = true;
+    UINT messageBoxHelpContext_ = 0;
+    int disableCounter_ = 0;
+    bool quitting_ = false;
+};

@@ -1,0 +1,9 @@
+#include <windows.h>
+
+#include "lumaro_app.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
+{
+    CLumaroApp app;
+    return app.Main(instance, commandLine, showCommand);
+}

@@ -1,0 +1,169 @@
+#include "main_frame.h"
+
+#include "document.h"
+#include "document_template.h"
+#include "job_messages.h"
+#include "kx_exceptions.h"
+#include "lumaro_app.h"
+#include "frame_activation.h"
+#include "main_frame_drop_target.h"
+#include "resource_ids.h"
+#include "settings_store.h"
+#include "window_list_dialog.h"
+
+namespace {
+
+constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
+
+// Releases the message mutex on every way out.
+class MutexRelease {
+public:
+    explicit MutexRelease(HANDLE mutex) : mutex_(mutex) {}
+    ~MutexRelease() { ReleaseMutex(mutex_); }
+    MutexRelease(const MutexRelease&) = delete;
+    MutexRelease& operator=(const MutexRelease&) = delete;
+
+private:
+    HANDLE mutex_;
+};
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    messageMutex_ = CreateMutexA(nullptr, FALSE, nullptr);
+    if (!messageMutex_)
+        throw KxExResourceAllocationFailed();
+}
+
+CMainFrame::~CMainFrame()
+{
+    CloseHandle(messageMutex_);
+}
+
+std::string CMainFrame::BarStateSection()
+{
+    return std::string(kSettingsVersionLabel) + "\\BarState";
+}
+
+void CMainFrame::ShowMessage(const std::string& text, const std::string& caption, UINT style)
+{
+    if (WaitForSingleObject(messageMutex_, INFINITE) == WAIT_FAILED)
+        throw KxExResourceAcquisitionFailed();
+    MutexRelease release(messageMutex_);
+    CLumaroApp* app = CLumaroApp::Current();
+    if (app)
+        app->EnableAllWindows(false);
+    MessageBoxA(Handle(), text.c_str(), caption.c_str(), style);
+    if (app)
+        app->EnableAllWindows(true);
+}
+
+bool CMainFrame::CreateBars()
+{
+    if (!toolBar_.Create(*this, IDR_MAIN_TOOLBAR, "Lumaro"))
+        return false;
+    AddControlBar(&toolBar_);
+    if (!statusBar_.Create(*this, {ID_INDICATOR_LINE, ID_INDICATOR_NUM, ID_INDICATOR_CAP}))
+        return false;
+    AddControlBar(&statusBar_);
+    SetStatusBar(&statusBar_);
+    if (!tabPanel_.Create(*this))
+        return false;
+    AddControlBar(&tabPanel_);
+    LoadBarState(BarStateSection());
+    return true;
+}
+
+bool CMainFrame::FileWindowsOpen() const
+{
+    CLumaroApp* app = CLumaroApp::Current();
+    if (!app)
+        return false;
+    for (const auto& docTemplate : app->Templates()) {
+        if (docTemplate->KindName() != kFolderComparisonKind && !docTemplate->Documents().empty())
+            return true;
+    }
+    return false;
+}
+
+void CMainFrame::OnClose()
+{
+    CLumaroApp* app = CLumaroApp::Current();
+    if (app && app->Settings().GetInteger(IntegerSlot::ConfirmLumaroClose) && FileWindowsOpen()) {
+        if (AppMessageBox(IDS_CONFIRM_EXIT, MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
+            return;
+    }
+    SaveBarState(BarStateSection());
+    MdiFrame::OnClose();
+}
+
+bool CMainFrame::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_VIEW_TAB_PANEL:
+        tabPanel_.SetShown(*this, !tabPanel_.IsShown());
+        return true;
+    case ID_WINDOW_MORE: {
+        CWindowList list(Handle(), CollectComparisonWindows());
+        list.DoModal();
+        return true;
+    }
+    default:
+        return MdiFrame::OnCommand(id);
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(CommandState& state)
+{
+    switch (state.Id()) {
+    case ID_VIEW_TAB_PANEL:
+        state.SetCheck(tabPanel_.IsShown() ? 1 : 0);
+        return true;
+    case ID_WINDOW_MORE:
+        return true;
+    default:
+        return MdiFrame::OnUpdateCommand(state);
+    }
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE: {
+        LRESULT created = MdiFrame::WindowProc(message, wParam, lParam);
+        if (created == -1 || !CreateBars())
+            return -1;
+        dropTarget_ = new CMainFrameDropTarget(*this);
+        dropTarget_->Register();
+        return created;
+    }
+    case kFileComparisonDone:
+    case kJobEnded:
+    case kJobStatusText:
+    case kJobProgress:
+    case kJobResultsReady:
+        if (CLumaroApp* app = CLumaroApp::Current()) {
+            LRESULT result = 0;
+            if (app->Jobs().HandleReport(message, wParam, lParam, result))
+                return result;
+        }
+        return 0;
+    case WM_ACTIVATE:
+        ReportFrameActivation(*this, wParam, lParam);
+        break;
+    case WM_DESTROY:
+        if (dropTarget_) {
+            dropTarget_->Revoke();
+            dropTarget_->Release();
+            dropTarget_ = nullptr;
+        }
+        if (CLumaroApp* app = CLumaroApp::Current())
+            app->Jobs().StopAllJobs();
+        ReportFrameDestroyed(*this);
+        break;
+    default:
+        break;
+    }
+    return MdiFrame::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "mdi_frame.h"
+#include "status_bar.h"
+#include "tab_panel_control_bar.h"
+#include "tool_bar.h"
+
+class CMainFrameDropTarget;
+
+// The program's MDI frame: file comparison windows live inside it. Carries
+// the toolbar, status bar and tab panel, takes dropped files, asks before
+// the program exits, and receives the worker threads' reports.
+class CMainFrame : public MdiFrame {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // A message box owned by the frame; one at a time, whoever asks.
+    void ShowMessage(const std::string& text, const std::string& caption, UINT style);
+
+    CTabPanelControlBar& TabPanel() { return tabPanel_; }
+
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommand(CommandState& state) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnClose() override;
+
+private:
+    bool CreateBars();
+    bool FileWindowsOpen() const;
+    static std::string BarStateSection();
+
+    HANDLE messageMutex_ = nullptr;
+    ToolBar toolBar_;
+    StatusBar statusBar_;
+    CTabPanelControlBar tabPanel_;
+    CMainFrameDropTarget* dropTarget_ = nullptr;
+};
