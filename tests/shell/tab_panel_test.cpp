@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "mdi_child_frame.h"
 #include "mdi_frame.h"
+#include "resource_ids.h"
 #include "tab_panel_control_bar.h"
+#include "window_list_dialog.h"
 
 namespace {
 
@@ -163,6 +166,120 @@ TEST_F(TabPanelTest, ClickingATabActivatesItsWindow)
     POINT centre{(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
     SendMessageA(bar_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     EXPECT_EQ(ActiveMdiChild(), first->Handle());
+}
+
+// ---------------------------------------------------------------------------
+// The Windows dialog.
+
+std::map<HWND, int> closeRequests;
+
+LRESULT CALLBACK CountClosesProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        ++closeRequests[hwnd];
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+std::vector<std::string> ListTexts(HWND list)
+{
+    std::vector<std::string> texts;
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[256] = "";
+        SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void SelectEntries(CWindowList& dialog, const std::vector<int>& indices)
+{
+    HWND list = dialog.Item(IDC_WINDOW_LIST_BOX);
+    for (int index : indices)
+        SendMessageA(list, LB_SETSEL, TRUE, index);
+    SendMessageA(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LIST_BOX, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
+}
+
+bool IsEnabled(CWindowList& dialog, int id)
+{
+    return IsWindowEnabled(dialog.Item(id)) != FALSE;
+}
+
+TEST(WindowListTest, CloseWindowClosesTheSelectedAndStaysOpen)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = CountClosesProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "LumaroTest::CountCloses";
+    RegisterClassA(&windowClass);
+    std::vector<HWND> windows;
+    for (const char* title : {"a much longer first window title", "beta", "gamma"}) {
+        windows.push_back(CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0,
+                                          0, 100, 100, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                          nullptr));
+        ASSERT_TRUE(windows.back());
+    }
+
+    CWindowList dialog(nullptr, windows);
+    ASSERT_TRUE(dialog.CreateModeless());
+    HWND list = dialog.Item(IDC_WINDOW_LIST_BOX);
+    EXPECT_EQ(ListTexts(list),
+              (std::vector<std::string>{"a much longer first window title", "beta", "gamma"}));
+    EXPECT_FALSE(IsEnabled(dialog, IDOK));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_WINDOW_LIST_CLOSE));
+    LRESULT extentBefore = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
+
+    SelectEntries(dialog, {0, 2});
+    EXPECT_TRUE(IsEnabled(dialog, IDOK));
+    EXPECT_TRUE(IsEnabled(dialog, IDC_WINDOW_LIST_CLOSE));
+
+    SendMessageA(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LIST_CLOSE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(dialog.Item(IDC_WINDOW_LIST_CLOSE)));
+    PumpMessages();
+    EXPECT_EQ(closeRequests[windows[0]], 1);
+    EXPECT_EQ(closeRequests[windows[1]], 0);
+    EXPECT_EQ(closeRequests[windows[2]], 1);
+    EXPECT_TRUE(IsWindow(dialog.Handle()));
+    EXPECT_EQ(ListTexts(list), std::vector<std::string>{"beta"});
+    EXPECT_EQ(dialog.Windows(), std::vector<HWND>{windows[1]});
+    EXPECT_FALSE(IsEnabled(dialog, IDOK));
+    EXPECT_FALSE(IsEnabled(dialog, IDC_WINDOW_LIST_CLOSE));
+    // The widest entry went: the list scrolls less far.
+    EXPECT_LT(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), extentBefore);
+
+    dialog.Destroy();
+    for (HWND window : windows)
+        DestroyWindow(window);
+}
+
+TEST_F(TabPanelTest, WindowListDoubleClickActivatesTheChildAndStaysOpen)
+{
+    MdiChildFrame* first = AddChild("one");
+    MdiChildFrame* second = AddChild("two");
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(ActiveMdiChild(), second->Handle());
+
+    CWindowList dialog(main_->Handle(), {first->Handle(), second->Handle()});
+    ASSERT_TRUE(dialog.CreateModeless());
+    SelectEntries(dialog, {0});
+    HWND list = dialog.Item(IDC_WINDOW_LIST_BOX);
+    SendMessageA(dialog.Handle(), WM_COMMAND, MAKEWPARAM(IDC_WINDOW_LIST_BOX, LBN_DBLCLK),
+                 reinterpret_cast<LPARAM>(list));
+    EXPECT_EQ(ActiveMdiChild(), first->Handle());
+    EXPECT_TRUE(IsWindow(dialog.Handle()));
+    dialog.Destroy();
 }
 
 }  // namespace
