@@ -1,5 +1,11 @@
 #pragma once
 
+// windows.h renames GetMessage to GetMessageA; the error texts keep their own
+// name whatever was included first. (Windows code calls GetMessageA by name.)
+#ifdef GetMessage
+#undef GetMessage
+#endif
+
 // Error codes of the comparison machinery. They travel as thrown values of
 // DiffErrors::Type; code Fatal is never thrown, callers store it for any other
 // exception that escapes a comparison.

@@ -15,6 +15,29 @@ namespace {
 // The framework's own string of the application title.
 constexpr UINT kAppTitleString = 57344;
 
+// A window class for frames that bring none of their own, with the icon of
+// their resource number.
+std::string RegisterFrameClass(UINT resourceId)
+{
+    std::string name = "Lumaro::Frame" + std::to_string(resourceId);
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA existing;
+    if (GetClassInfoA(instance, name.c_str(), &existing))
+        return name;
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(resourceId));
+    if (!windowClass.hIcon)
+        windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassA(&windowClass);
+    return name;
+}
+
 bool IsTopLevel(HWND hwnd)
 {
     return hwnd && !(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD);
@@ -44,7 +67,8 @@ bool FrameWindow::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
 
     // A window destroys the menu it holds; a shared one must survive us.
     HMENU windowMenu = ownsMenu_ ? menu_ : nullptr;
-    if (!Create(0, className, baseTitle_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+    std::string defaultClass = className ? std::string() : RegisterFrameClass(resourceId);
+    if (!Create(0, className ? className : defaultClass.c_str(), baseTitle_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                 CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->Handle() : nullptr, windowMenu,
                 context))
         return false;

@@ -124,6 +124,7 @@ bool CLumaroApp::InitInstance()
             delete mainFrame;
         return false;
     }
+    jobs_.SetReportWindow(mainFrame->Handle());
     FileComparisonServices services;
     services.jobs = &jobs_;
     services.settings = &settings_;

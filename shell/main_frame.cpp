@@ -138,11 +138,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         dropTarget_->Register();
         return created;
     }
-    case kFileComparisonDone:
-    case kJobEnded:
-    case kJobStatusText:
-    case kJobProgress:
-    case kJobResultsReady:
+    case kFileComparisonDoneReport:
+    case kJobEndedReport:
+    case kJobStatusTextReport:
+    case kJobProgressReport:
+    case kJobResultsReadyReport:
         if (CLumaroApp* app = CLumaroApp::Current()) {
             LRESULT result = 0;
             if (app->Jobs().HandleReport(message, wParam, lParam, result))
