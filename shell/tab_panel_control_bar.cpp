@@ -97,7 +97,9 @@ bool CTabPanelControlBar::Create(FrameWindow& mainFrame)
                         mainFrame.Handle(),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
         return false;
-    mainFrame.AddControlBar(this);
+    const auto& bars = mainFrame.ControlBars();
+    if (std::find(bars.begin(), bars.end(), this) == bars.end())
+        mainFrame.AddControlBar(this);
     RecalcTabs();
     return true;
 }

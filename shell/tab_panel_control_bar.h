@@ -24,7 +24,8 @@ public:
     CTabPanelControlBar();
     ~CTabPanelControlBar() override;
 
-    // Creates the bar as a child of the main frame and docks it there.
+    // Creates the bar as a child of the main frame and adds it to the
+    // frame's bars (unless it is there already).
     bool Create(FrameWindow& mainFrame);
 
     void AddWindow(FrameWindow* frame);
