@@ -77,6 +77,11 @@ Document* DocumentTemplate::OpenNewDocument(bool visible)
             delete document;
         return nullptr;
     }
+    // A new document is named after its kind until it has a title of its own:
+    // "File Comparison: 1", "File Comparison: 2" ...
+    std::string name = KindName();
+    document->SetTitle((name.empty() ? std::string("Untitled") : name) +
+                       std::to_string(++untitledCount_));
     if (!document->OnNewDocument()) {
         frame->Destroy();
         return nullptr;

@@ -51,4 +51,5 @@ private:
     HACCEL accelerators_ = nullptr;
     std::string docString_;
     std::vector<Document*> documents_;
+    int untitledCount_ = 0;  // numbers the titles of new, empty documents
 };

@@ -152,7 +152,8 @@ bool FrameWindow::PreTranslateMessage(MSG& message)
 
 void FrameWindow::AddControlBar(ControlBar* bar)
 {
-    bars_.push_back(bar);
+    if (std::find(bars_.begin(), bars_.end(), bar) == bars_.end())
+        bars_.push_back(bar);
 }
 
 void FrameWindow::RemoveControlBar(ControlBar* bar)

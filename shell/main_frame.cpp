@@ -63,14 +63,11 @@ bool CMainFrame::CreateBars()
 {
     if (!toolBar_.Create(*this, IDR_MAIN_TOOLBAR, "Lumaro"))
         return false;
-    AddControlBar(&toolBar_);
     if (!statusBar_.Create(*this, {ID_INDICATOR_LINE, ID_INDICATOR_NUM, ID_INDICATOR_CAP}))
         return false;
-    AddControlBar(&statusBar_);
     SetStatusBar(&statusBar_);
     if (!tabPanel_.Create(*this))
         return false;
-    AddControlBar(&tabPanel_);
     LoadBarState(BarStateSection());
     return true;
 }
@@ -149,6 +146,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 return result;
         }
         return 0;
+    case WM_SETTINGCHANGE:
+        // Only top-level windows hear of it; the tab panel redoes its fonts.
+        if (tabPanel_.Handle())
+            SendMessageA(tabPanel_.Handle(), message, wParam, lParam);
+        break;
     case WM_ACTIVATE:
         ReportFrameActivation(*this, wParam, lParam);
         break;
