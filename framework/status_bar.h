@@ -11,6 +11,8 @@ class StatusBar : public ControlBar {
 public:
     static constexpr UINT kBarId = 59393;
     static constexpr UINT kIdlePromptString = 57345;
+    static constexpr UINT kCapsLockPane = 59137;
+    static constexpr UINT kNumLockPane = 59138;
 
     StatusBar();
 
@@ -23,6 +25,10 @@ public:
     void SetPaneText(int index, const std::string& text);
     std::string PaneText(int index) const;
     int PaneCount() const { return static_cast<int>(paneIds_.size()) + 1; }
+    // Index of the pane with this id (the message pane is 0), or -1.
+    int PaneIndex(UINT paneId) const;
+    // Width of a pane as laid out, in pixels (pane 0 takes what is left).
+    int PaneWidth(int index) const;
 
     SIZE CalcFixedLayout(bool stretch, bool horizontal) override;
     void UpdateCommandStates(const CommandRoute& route) override;
@@ -31,9 +37,11 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    void MeasurePanes();
     void LayOutPanes();
 
     std::vector<UINT> paneIds_;
-    std::vector<int> paneWidths_;
-    std::vector<std::string> paneTexts_;
+    std::vector<int> paneWidths_;     // panes 1.., text width plus margins
+    std::vector<std::string> paneTexts_;  // what the control shows, pane 0 first
+    int height_ = 0;                  // the control's own height for its font
 };

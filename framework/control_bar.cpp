@@ -1,0 +1,18 @@
+#include "control_bar.h"
+
+#include "frame_window.h"
+
+bool ControlBar::IsShown() const
+{
+    // The style bit, not IsWindowVisible: a bar of a frame that is not shown
+    // yet (or minimised) keeps the visibility the user chose.
+    return Handle() && (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ControlBar::SetShown(FrameWindow& frame, bool shown)
+{
+    if (!Handle() || shown == IsShown())
+        return;
+    ShowWindow(Handle(), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+    frame.RecalcLayout();
+}
