@@ -18,6 +18,10 @@ e2e_wait_toplevel --class 'Lumaro::FolderFrameClass' \
     --title '^dir1 and dir2 - Folder Comparison$' --timeout 30 >/dev/null
 main=$(e2e_wait_main_frame 30)
 
+# With no remembered size (L58, L59 are 0) the frame is 512 x 384.
+size=$(e2e_windows lumaro.exe | awk -F'\t' '$1 == 0 && $5 == "Lumaro::FolderFrameClass" { split($6, r, ","); print r[3] "x" r[4] }')
+e2e_assert_eq 512x384 "$size" "size of the new folder comparison frame"
+
 # A command line with arguments opens no initial empty windows.
 if e2e_window_texts 'Lumaro::FrameClass' | grep -q .; then
     e2e_fail "a file comparison window opened as well:
@@ -26,3 +30,4 @@ fi
 
 e2e_key "$main" alt+F4
 e2e_wait_exit 20
+

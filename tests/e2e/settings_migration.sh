@@ -29,7 +29,8 @@ e2e_wait_toplevel --title '^Lumaro$' --class '#32770' --child-class Button --chi
     --timeout 5 >/dev/null
 e2e_key "$note" Return
 e2e_wait_gone "$note" 10
-close_lumaro "$(e2e_wait_main_frame 30)"
+main=$(e2e_wait_main_frame 30)
+close_lumaro "$main"
 
 values=$(e2e_reg_values "$key")
 e2e_assert_eq "$old_font" "$(e2e_reg_data S0 <<<"$values")" "S0 taken from 4.0"

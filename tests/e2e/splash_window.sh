@@ -13,8 +13,12 @@ logo_h=${logo_h#-}   # top-down bitmaps have a negative height
 splash_size="$logo_w,$logo_h"
 
 # Watch every top-level window that X maps, however briefly.
-stdbuf -oL xev -root -event substructure >"$E2E_DIR/xev.log" 2>&1 &
-_e2e_pids+=($!)
+watch_maps() {  # log file
+    stdbuf -oL xev -root -event substructure >"$1" 2>&1 &
+    _e2e_pids+=($!)
+    xev_log=$1
+}
+watch_maps "$E2E_DIR/xev-1.log"
 
 # Started without switches: the splash stays until 2 s have passed.
 e2e_start_lumaro
@@ -30,7 +34,7 @@ e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
 
 # Which window X mapped first: the splash, before the main frame.
 first_mapped() {
-    awk '/^MapNotify/ { getline; for (i = 1; i <= NF; i++) if ($i == "window") { w = $(i + 1); sub(/,$/, "", w); print w; exit } }' "$E2E_DIR/xev.log"
+    awk '/^MapNotify/ { getline; for (i = 1; i <= NF; i++) if ($i == "window") { w = $(i + 1); sub(/,$/, "", w); print w; exit } }' "$xev_log"
 }
 e2e_assert_eq "$splash" "$(printf '%d' "$(first_mapped)")" "first window mapped"
 
@@ -41,7 +45,7 @@ e2e_wait_exit 20
 
 # -NoSplashDelay: the splash shows only while start-up runs, perhaps too
 # briefly to poll for; X still reports its mapping.
-: >"$E2E_DIR/xev.log"
+watch_maps "$E2E_DIR/xev-2.log"
 e2e_start_lumaro -NoSplashDelay
 main=$(e2e_wait_main_frame 30)
 e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
@@ -49,7 +53,7 @@ first=$(printf '%d' "$(first_mapped)")
 [ "$first" != "$main" ] || e2e_fail "with -NoSplashDelay the main frame was the first window shown"
 e2e_assert_eq "$splash_x_size" "$(awk -v w="$(printf '0x%x' "$first")" '
     $0 ~ "window " w "," && /width/ { for (i = 1; i <= NF; i++) { if ($i == "width") ww = $(i + 1); if ($i == "height") hh = $(i + 1) } }
-    END { sub(/,$/, "", ww); sub(/,$/, "", hh); print ww "x" hh }' "$E2E_DIR/xev.log")" \
+    END { sub(/,$/, "", ww); sub(/,$/, "", hh); print ww "x" hh }' "$xev_log")" \
     "size of the first window shown with -NoSplashDelay"
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)

@@ -178,13 +178,34 @@ e2e_teardown() {
 # ---------------------------------------------------------------------------
 # Processes
 
+# Fails at once when the lumaro.exe started last has ended: nothing it
+# should show can come any more.
+_e2e_check_alive() {  # what is being waited for
+    [ -z "$E2E_PID" ] || kill -0 "$E2E_PID" 2>/dev/null && return 0
+    # Inside $(...) the process is no child of ours and wait says 127.
+    local code=0
+    wait "$E2E_PID" 2>/dev/null || code=$?
+    E2E_PID=
+    e2e_fail "lumaro.exe ended$([ $code = 127 ] || echo " (exit code $code)") while waiting for $1"
+}
+
 # e2e_start_lumaro args...: starts lumaro.exe in the background in the
 # current directory; E2E_PID is its pid, E2E_OUT/E2E_ERR its output files.
+# With E2E_DESKTOP=WIDTHxHEIGHT it runs inside a Wine virtual desktop
+# (explorer /desktop), where Wine draws the frames and title bars: nicer
+# screenshots. X then sees only the desktop window, so windows must be found
+# with e2e_wait_toplevel and friends (which answer the desktop's X window)
+# rather than e2e_wait_window; keys go to Wine's active window.
 e2e_start_lumaro() {
     local n=${#_e2e_pids[@]}
     E2E_OUT="$E2E_DIR/lumaro-$n.out"
     E2E_ERR="$E2E_DIR/lumaro-$n.err"
-    "$E2E_LOADER" "$LUMARO_EXE" "$@" >"$E2E_OUT" 2>"$E2E_ERR" </dev/null &
+    if [ -n "${E2E_DESKTOP:-}" ]; then
+        "$E2E_LOADER" explorer "/desktop=lumaro-e2e,$E2E_DESKTOP" "$LUMARO_EXE" "$@" \
+            >"$E2E_OUT" 2>"$E2E_ERR" </dev/null &
+    else
+        "$E2E_LOADER" "$LUMARO_EXE" "$@" >"$E2E_OUT" 2>"$E2E_ERR" </dev/null &
+    fi
     E2E_PID=$!
     _e2e_pids+=("$E2E_PID")
     e2e_log "started lumaro.exe $* (pid $E2E_PID)"
@@ -236,6 +257,7 @@ e2e_wait_window() {
             echo "$id"
             return 0
         done
+        _e2e_check_alive "a window titled /$regex/"
         e2e_before "$deadline" || break
         sleep "$E2E_POLL"
     done
@@ -307,22 +329,24 @@ e2e_windows() {
 # depth) whose whole class name matches, one a line.
 e2e_window_texts() {
     e2e_windows lumaro.exe |
-        E2E_M_CLASS="^($1)\$" awk -F'\t' '$4 == 1 && $5 ~ ENVIRON["E2E_M_CLASS"] { print $9 }'
+        E2E_M_CLASS="^($1)\$" awk -F'\t' '$4 == 1 && tolower($5) ~ tolower(ENVIRON["E2E_M_CLASS"]) { print $9 }'
 }
 
 # e2e_wait_class CLASS_REGEX [count] [timeout]: waits until lumaro shows at
-# least count (default 1) visible windows, at any depth, of that class;
+# least count (default 1) visible windows, at any depth, of that class (any
+# letter case);
 # prints their texts.
 e2e_wait_class() {
     local class=$1 count=${2:-1} timeout=${3:-30} deadline listing texts
     deadline=$(e2e_deadline "$timeout")
     while :; do
         listing=$(e2e_windows lumaro.exe)
-        texts=$(E2E_M_CLASS="^($class)\$" awk -F'\t' '$4 == 1 && $5 ~ ENVIRON["E2E_M_CLASS"] { print $9 }' <<<"$listing")
+        texts=$(E2E_M_CLASS="^($class)\$" awk -F'\t' '$4 == 1 && tolower($5) ~ tolower(ENVIRON["E2E_M_CLASS"]) { print $9 }' <<<"$listing")
         if [ -n "$texts" ] && [ "$(wc -l <<<"$texts")" -ge "$count" ]; then
             echo "$texts"
             return 0
         fi
+        _e2e_check_alive "windows of class $class"
         e2e_before "$deadline" || break
         sleep "$E2E_POLL"
     done
@@ -332,6 +356,7 @@ $listing"
 
 # Visible top-level windows of lumaro.exe in a listing (stdin) that match:
 #   title  regex on the whole title        class  regex on the whole class
+#   (class names are matched without regard to case, as Windows does)
 #   child_class, child_text  a visible direct child of that class (regex)
 #                            whose text contains child_text (as listed,
 #                            line breaks written \n)
@@ -349,23 +374,34 @@ _e2e_match_toplevels() {  # title class child_class child_text
         }
         $1 == 0 {
             flush()
-            if ($4 == 1 && $5 ~ ("^(" class ")$") && $9 ~ title) top = $6 "\t" $7
+            if ($4 == 1 && tolower($5) ~ tolower("^(" class ")$") && $9 ~ title) top = $6 "\t" $7
             next
         }
         $1 == 1 && top != "" && $4 == 1 {
-            if ((cclass == "" || $5 ~ ("^(" cclass ")$")) && (ctext == "" || index($9, ctext)))
+            if ((cclass == "" || tolower($5) ~ tolower("^(" cclass ")$")) && (ctext == "" || index($9, ctext)))
                 childok = 1
         }
         END { flush() }'
 }
 
-# The X window of a Win32 top-level window, found by its geometry: the X
-# window covers the client area of a captioned window, else the window rect.
+# The X window of a Win32 top-level window, found by its geometry: Wine's X
+# window lies within the window rectangle and holds the client area (it is
+# the client area of a captioned window without menu, the client area and
+# menu bar of one with a menu, the whole window rectangle of a window
+# without caption).
 _e2e_xwindow_at() {  # "x,y,w,h" "cx,cy,cw,ch"
     local id X Y WIDTH HEIGHT SCREEN WINDOW
+    local x y w h cx cy cw ch
+    IFS=, read -r x y w h <<<"$1"
+    IFS=, read -r cx cy cw ch <<<"$2"
+    if [ -n "${E2E_DESKTOP:-}" ]; then
+        xdotool search --onlyvisible --name '^lumaro-e2e - Wine desktop$' 2>/dev/null | head -1 | grep .
+        return
+    fi
     for id in $(xdotool search --onlyvisible --class '^lumaro\.exe$' 2>/dev/null); do
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-        if [ "$X,$Y,$WIDTH,$HEIGHT" = "$1" ] || [ "$X,$Y,$WIDTH,$HEIGHT" = "$2" ]; then
+        if ((X >= x && Y >= y && X + WIDTH <= x + w && Y + HEIGHT <= y + h &&
+             X <= cx && Y <= cy && X + WIDTH >= cx + cw && Y + HEIGHT >= cy + ch)); then
             echo "$id"
             return 0
         fi
@@ -404,6 +440,7 @@ e2e_wait_toplevel() {
             echo "$id"
             return 0
         done <<<"$rects"
+        _e2e_check_alive "a window ($what)"
         e2e_before "$deadline" || break
         sleep "$E2E_POLL"
     done

@@ -52,15 +52,22 @@ std::string ProcessImageName(HWND window)
     return name;
 }
 
-std::string WindowText(HWND window)
+std::string WindowText(HWND window, const char* className)
 {
-    // WM_GETTEXT rather than GetWindowText: the latter does not ask other
-    // processes' controls for their text.
+    // The text Windows keeps for the window, read without sending it a
+    // message: the program may be busy (its start-up sleeps while the splash
+    // shows). Edit controls keep their text themselves, so ask those, briefly.
     char text[4096] = "";
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                             SMTO_ABORTIFHUNG, 2000, &copied))
-        return "";
+    if (lstrcmpiA(className, "Edit") == 0) {
+        DWORD_PTR copied = 0;
+        if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                                 SMTO_ABORTIFHUNG, 500, &copied))
+            text[0] = '\0';
+    } else {
+        WCHAR wide[4096] = L"";
+        InternalGetWindowText(window, wide, 4096);
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    }
     text[sizeof text - 1] = '\0';
     return Escaped(text);
 }
@@ -80,7 +87,7 @@ void PrintWindow(HWND window, int depth, const std::string& process)
                 className, outer.left, outer.top, outer.right - outer.left,
                 outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom,
                 (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(window) : 0,
-                WindowText(window).c_str());
+                WindowText(window, className).c_str());
 }
 
 struct ChildWalk {
