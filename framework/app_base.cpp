@@ -102,8 +102,10 @@ void AppBase::OnIdle(long count)
         frame->UpdateControlBars();
 }
 
-void AppBase::OnMainWindowDestroyed()
+void AppBase::OnFrameDestroyed(FrameWindow* frame)
 {
+    if (frame != mainWindow_)
+        return;
     mainWindow_ = nullptr;
     PostQuitMessage(0);
 }

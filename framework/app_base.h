@@ -61,8 +61,9 @@ public:
     // Runs one round of idle updates at once (bars of every frame).
     virtual void OnIdle(long count);
 
-    // Posts WM_QUIT once the main window is gone.
-    void OnMainWindowDestroyed();
+    // A top-level frame is going away. By default the program ends with its
+    // main window.
+    virtual void OnFrameDestroyed(FrameWindow* frame);
 
 protected:
     virtual bool InitInstance() = 0;

@@ -2,6 +2,12 @@
 
 #include "frame_window.h"
 
+ControlBar::~ControlBar()
+{
+    if (frame_)
+        frame_->RemoveControlBar(this);
+}
+
 bool ControlBar::IsShown() const
 {
     // The style bit, not IsWindowVisible: a bar of a frame that is not shown

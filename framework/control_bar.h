@@ -14,6 +14,8 @@ enum class BarSide { Top, Bottom };
 class ControlBar : public Window {
 public:
     ControlBar(UINT id, BarSide side) : id_(id), side_(side) {}
+    // A bar that goes away first leaves its frame's list.
+    ~ControlBar() override;
 
     UINT Id() const { return id_; }
     BarSide Side() const { return side_; }
@@ -37,6 +39,9 @@ public:
     void SetShown(FrameWindow& frame, bool shown);
 
 private:
+    friend class FrameWindow;  // keeps frame_ current as it lists the bar
+
+    FrameWindow* frame_ = nullptr;
     UINT id_;
     BarSide side_;
 };

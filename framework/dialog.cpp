@@ -90,6 +90,7 @@ INT_PTR Dialog::DoModal()
             : DialogBoxParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), Owner(), DialogProc,
                               self);
     CancelPendingBind();
+    EndCreation();
     modal_ = false;
     return result;
 }
@@ -109,6 +110,7 @@ bool Dialog::CreateModeless(HWND parent)
             : CreateDialogParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), parent_,
                                  DialogProc, self);
     CancelPendingBind();
+    EndCreation();
     if (!hwnd)
         return false;
     if (AppBase* app = AppBase::Current()) {
@@ -222,6 +224,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         Dialog* dialog = reinterpret_cast<Dialog*>(lParam);
         // Controls are made already; nothing further may be bound for us.
         CancelPendingBind();
+        dialog->EndCreation();
         dialog->Bind(hwnd);
         return dialog->OnInitDialog() ? TRUE : FALSE;
     }

@@ -57,9 +57,7 @@ FrameWindow* DocumentTemplate::CreateNewFrame(Document* document, bool visible)
     FrameWindow* parent = AppBase::Current() ? AppBase::Current()->MainWindow() : nullptr;
     DWORD style = WS_OVERLAPPEDWINDOW;
     if (!frame->LoadFrame(resourceId_, style, parent, &context, kind_.frameClassName)) {
-        // A frame whose window never came to be still owns itself.
-        if (!frame->Handle())
-            delete frame;
+        delete frame;  // a frame whose window failed is still ours
         return nullptr;
     }
     (void)visible;

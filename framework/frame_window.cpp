@@ -47,7 +47,11 @@ bool IsTopLevel(HWND hwnd)
 
 FrameWindow::FrameWindow() = default;
 
-FrameWindow::~FrameWindow() = default;
+FrameWindow::~FrameWindow()
+{
+    for (ControlBar* bar : bars_)
+        bar->frame_ = nullptr;
+}
 
 bool FrameWindow::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
                             FrameCreateContext* context, const char* className, bool addToTitle)
@@ -154,11 +158,14 @@ void FrameWindow::AddControlBar(ControlBar* bar)
 {
     if (std::find(bars_.begin(), bars_.end(), bar) == bars_.end())
         bars_.push_back(bar);
+    bar->frame_ = this;
 }
 
 void FrameWindow::RemoveControlBar(ControlBar* bar)
 {
     bars_.erase(std::remove(bars_.begin(), bars_.end(), bar), bars_.end());
+    if (bar->frame_ == this)
+        bar->frame_ = nullptr;
 }
 
 ControlBar* FrameWindow::FindControlBar(UINT id) const
@@ -384,8 +391,8 @@ LRESULT FrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SetMenu(Handle(), nullptr);
         if (AppBase* app = AppBase::Current()) {
             app->RemoveTopLevelFrame(this);
-            if (app->MainWindow() == this)
-                app->OnMainWindowDestroyed();
+            if (IsTopLevel(Handle()))
+                app->OnFrameDestroyed(this);
         }
         break;
     default:

@@ -27,6 +27,7 @@ bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
     auto hwnd = reinterpret_cast<HWND>(
         SendMessageA(mdiFrame_->MdiClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
     CancelPendingBind();
+    EndCreation();
     return hwnd != nullptr && hwnd == Handle();
 }
 

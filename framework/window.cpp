@@ -28,6 +28,7 @@ Window* Window::FromHandle(HWND hwnd)
 
 void Window::BindNextCreatedWindow()
 {
+    creating_ = true;
     pendingWindow = this;
     if (!creationHook)
         creationHook = SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
@@ -50,6 +51,7 @@ bool Window::Create(DWORD exStyle, const char* className, const char* title, DWO
     HWND hwnd = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent,
                                 menuOrId, GetModuleHandleA(nullptr), createParam);
     CancelPendingBind();
+    EndCreation();
     return hwnd != nullptr && hwnd == hwnd_;
 }
 
@@ -90,7 +92,10 @@ LRESULT CALLBACK Window::BoundProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     if (message == WM_NCDESTROY) {
         LRESULT result = window->WindowProc(message, wParam, lParam);
         window->Detach();
-        window->PostNcDestroy();
+        // A window that died inside its own creation leaves its object to
+        // the creator, which learns of the failure from Create's result.
+        if (!window->creating_)
+            window->PostNcDestroy();
         return result;
     }
     return window->WindowProc(message, wParam, lParam);

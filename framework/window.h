@@ -20,6 +20,8 @@ public:
     // The object bound to a window, or null for a window we did not create.
     static Window* FromHandle(HWND hwnd);
 
+    // False when the window could not be made; this object then still
+    // exists (PostNcDestroy did not run) and belongs to the caller.
     bool Create(DWORD exStyle, const char* className, const char* title, DWORD style,
                 int x, int y, int width, int height, HWND parent, HMENU menuOrId,
                 void* createParam = nullptr);
@@ -28,6 +30,10 @@ public:
     // (WM_MDICREATE). Disarmed by the next creation or by Cancel.
     void BindNextCreatedWindow();
     static void CancelPendingBind();
+    // Ends the creation BindNextCreatedWindow began: from now on the end of
+    // the window runs PostNcDestroy. Until then a window that dies (its
+    // WM_CREATE failed) leaves this object alive for its creator.
+    void EndCreation() { creating_ = false; }
 
     // Helpers over the handle.
     void Invalidate(bool erase = false) const;
@@ -54,4 +60,5 @@ private:
 
     HWND hwnd_ = nullptr;
     WNDPROC classProc_ = nullptr;
+    bool creating_ = false;
 };

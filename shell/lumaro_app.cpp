@@ -120,8 +120,7 @@ bool CLumaroApp::InitInstance()
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, nullptr, nullptr)) {
         SetMainWindow(nullptr);
         mainFrame_ = nullptr;
-        if (!mainFrame->Handle())
-            delete mainFrame;
+        delete mainFrame;
         return false;
     }
     jobs_.SetReportWindow(mainFrame->Handle());
@@ -325,15 +324,22 @@ int CLumaroApp::DoMessageBox(const std::string& text, UINT style, UINT helpConte
 
 void CLumaroApp::FrameActivationChanged(FrameWindow* frame, FrameActivation change)
 {
-    if (change == FrameActivation::Activated) {
+    if (change == FrameActivation::Activated)
         SetMainWindow(frame);
-    } else if (MainWindow() == frame) {
-        // The main frame stays the main window; a folder frame hands it back.
-        SetMainWindow(frame == mainFrame_ && change == FrameActivation::Destroyed ? nullptr
-                                                                                   : mainFrame_);
-        if (frame == mainFrame_ && change == FrameActivation::Destroyed)
-            mainFrame_ = nullptr;
+    else if (MainWindow() == frame)
+        SetMainWindow(mainFrame_);
+}
+
+void CLumaroApp::OnFrameDestroyed(FrameWindow* frame)
+{
+    if (frame != mainFrame_) {
+        if (MainWindow() == frame)
+            SetMainWindow(mainFrame_);
+        return;
     }
+    mainFrame_ = nullptr;
+    SetMainWindow(nullptr);
+    PostQuitMessage(0);
 }
 
 void CLumaroApp::NotifySettingsChanged()
