@@ -1,6 +1,73 @@
 #include "folder_comparison_frame.h"
 
+#include <string>
+
+#include "document.h"
 #include "frame_activation.h"
+#include "lumaro_app.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 512;
+constexpr int kDefaultHeight = 384;
+
+}  // namespace
+
+bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
+                                       FrameCreateContext* context, const char* className,
+                                       bool addToTitle)
+{
+    // A folder window is a top-level window of its own, never owned.
+    (void)parent;
+    if (!FrameWindow::LoadFrame(resourceId, style, nullptr, context, className, addToTitle))
+        return false;
+    int width = kDefaultWidth, height = kDefaultHeight;
+    if (CLumaroApp* app = CLumaroApp::Current()) {
+        int savedWidth = app->Settings().GetInteger(IntegerSlot::FolderWindowWidth);
+        int savedHeight = app->Settings().GetInteger(IntegerSlot::FolderWindowHeight);
+        if (savedWidth > 0 && savedHeight > 0) {
+            width = savedWidth;
+            height = savedHeight;
+        }
+    }
+    RECT window;
+    GetWindowRect(Handle(), &window);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    // Moved up and left as far as needed to lie inside the work area.
+    int x = window.left, y = window.top;
+    if (x + width > work.right)
+        x = work.right - width;
+    if (y + height > work.bottom)
+        y = work.bottom - height;
+    x = x < work.left ? work.left : x;
+    y = y < work.top ? work.top : y;
+    SetWindowPos(Handle(), nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+void CFolderComparisonFrame::RememberSize() const
+{
+    CLumaroApp* app = CLumaroApp::Current();
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!app || !GetWindowPlacement(Handle(), &placement))
+        return;
+    const RECT& normal = placement.rcNormalPosition;
+    app->Settings().SetInteger(IntegerSlot::FolderWindowWidth, normal.right - normal.left);
+    app->Settings().SetInteger(IntegerSlot::FolderWindowHeight, normal.bottom - normal.top);
+}
+
+void CFolderComparisonFrame::OnUpdateFrameTitle()
+{
+    if (!Handle())
+        return;
+    Document* document = ActiveDocument();
+    std::string title = document && !document->Title().empty()
+                            ? document->Title() + " - Folder Comparison"
+                            : std::string("Folder Comparison");
+    SetWindowTextA(Handle(), title.c_str());
+}
 
 LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -9,6 +76,7 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
         ReportFrameActivation(*this, wParam, lParam);
         break;
     case WM_DESTROY:
+        RememberSize();
         ReportFrameDestroyed(*this);
         break;
     default:

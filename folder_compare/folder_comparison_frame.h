@@ -4,6 +4,18 @@
 // A folder comparison window: a top-level frame of its own, outside the
 // main frame. The application's main window follows it while it is active.
 class CFolderComparisonFrame : public FrameWindow {
+public:
+    // Sized as the user last left a folder window (512 x 384 at first),
+    // inside the desktop's work area.
+    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
+                   FrameCreateContext* context, const char* className,
+                   bool addToTitle = true) override;
+    // "<document title> - Folder Comparison", or "Folder Comparison" alone.
+    void OnUpdateFrameTitle() override;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void RememberSize() const;
 };
