@@ -36,6 +36,9 @@ void MdiChildFrame::InitialUpdateFrame(Document* document, bool visible)
     FrameWindow::InitialUpdateFrame(document, false);
     if (visible) {
         MdiActivate();
+        // Activation during creation found no view yet to give the focus to.
+        if (IsActiveChild() && ActiveView() && ActiveView()->Handle())
+            SetFocus(ActiveView()->Handle());
     } else {
         Show(SW_HIDE);
     }
