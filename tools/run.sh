@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Builds Lumaro for Windows and starts it under Wine.
-# Until the windowed program exists this shows lumaro-diff's help.
-# Installs whatever is missing first.
+# Builds Lumaro for Windows and starts it under Wine; arguments go to
+# lumaro.exe (for example two file names). Installs whatever is missing first.
+# Without an X display, Lumaro runs on a virtual one (Xvfb) until it exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build/win32 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-i686-w64-mingw32.cmake >/dev/null
-ninja -C build/win32 lumaro-diff
-if timeout 20 /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  exec tools/wine-run.sh wine "$PWD/build/win32/wineprefix" win32 build/win32/tools/lumaro-diff/lumaro-diff.exe --help
+
+if [ -z "${DISPLAY:-}" ]; then
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  read -r -t 30 number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+  echo "No X display: Lumaro runs on the virtual display $DISPLAY."
 fi
-# Kernels without 32-bit support run the 64-bit build instead.
-cmake -S . -B build/win64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake >/dev/null
-ninja -C build/win64 lumaro-diff
-exec tools/wine-run.sh /usr/lib/wine/wine64 "$PWD/build/win64/wineprefix" win64 \
-  build/win64/tools/lumaro-diff/lumaro-diff.exe --help
+
+# The 32-bit build is the one we ship; kernels that cannot run 32-bit code
+# run the 64-bit build instead.
+if timeout 20 /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  dir=build/win32 toolchain=i686 loader=wine arch=win32
+else
+  dir=build/win64 toolchain=x86_64 loader=/usr/lib/wine/wine64 arch=win64
+fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$toolchain-w64-mingw32.cmake" >/dev/null
+ninja -C "$dir" lumaro
+tools/wine-run.sh "$loader" "$PWD/$dir/wineprefix" "$arch" "$dir/shell/lumaro.exe" "$@"
