@@ -8,8 +8,10 @@ e2e_setup two_comparisons_screenshot
 printf 'alpha\nbeta\ngamma\ndelta\n' >"$E2E_TMP/a.txt"
 printf 'alpha\nBETA\ngamma\nepsilon\nzeta\n' >"$E2E_TMP/b.txt"
 cd "$E2E_TMP"
+# In a Wine desktop, whose frames have title bars.
+E2E_DESKTOP=1280x1024
 e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_window '^Lumaro - \[?a\.txt and b\.txt\]?$' 30)
+main=$(e2e_wait_main_frame 30 '^Lumaro - \[?a\.txt and b\.txt\]?$')
 
 # Compare Files opens a second, empty file comparison window.
 e2e_key "$main" ctrl+l

@@ -201,7 +201,8 @@ e2e_start_lumaro() {
     E2E_OUT="$E2E_DIR/lumaro-$n.out"
     E2E_ERR="$E2E_DIR/lumaro-$n.err"
     if [ -n "${E2E_DESKTOP:-}" ]; then
-        "$E2E_LOADER" explorer "/desktop=lumaro-e2e,$E2E_DESKTOP" "$LUMARO_EXE" "$@" \
+        export E2E_WINE_DESKTOP=lumaro-e2e   # list_windows.exe looks there
+        "$E2E_LOADER" explorer "/desktop=$E2E_WINE_DESKTOP,$E2E_DESKTOP" "$LUMARO_EXE" "$@" \
             >"$E2E_OUT" 2>"$E2E_ERR" </dev/null &
     else
         "$E2E_LOADER" "$LUMARO_EXE" "$@" >"$E2E_OUT" 2>"$E2E_ERR" </dev/null &
@@ -395,7 +396,7 @@ _e2e_xwindow_at() {  # "x,y,w,h" "cx,cy,cw,ch"
     IFS=, read -r x y w h <<<"$1"
     IFS=, read -r cx cy cw ch <<<"$2"
     if [ -n "${E2E_DESKTOP:-}" ]; then
-        xdotool search --onlyvisible --name '^lumaro-e2e - Wine desktop$' 2>/dev/null | head -1 | grep .
+        xdotool search --onlyvisible --class '^explorer\.exe$' 2>/dev/null | head -1 | grep .
         return
     fi
     for id in $(xdotool search --onlyvisible --class '^lumaro\.exe$' 2>/dev/null); do

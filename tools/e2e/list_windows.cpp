@@ -10,6 +10,9 @@
 // Newlines, tabs and backslashes in texts are written as \n, \t and \\.
 // With an argument, only top-level windows whose process image name equals it
 // (case-insensitive, e.g. lumaro.exe) are listed, with all their children.
+// With the environment variable E2E_WINE_DESKTOP set, the windows of that
+// Wine virtual desktop (explorer /desktop=NAME) are listed instead of those of
+// the default desktop.
 #include <windows.h>
 
 #include <cstdio>
@@ -126,6 +129,17 @@ BOOL CALLBACK PrintTopLevel(HWND window, LPARAM data)
 int main(int argc, char** argv)
 {
     const char* wantedProcess = argc > 1 ? argv[1] : nullptr;
+    HDESK desktop = nullptr;
+    char desktopName[256] = "";
+    if (GetEnvironmentVariableA("E2E_WINE_DESKTOP", desktopName, sizeof desktopName) > 0) {
+        // Moving there (not just enumerating it) makes IsWindowVisible
+        // judge its windows against the right desktop window.
+        desktop = OpenDesktopA(desktopName, 0, FALSE, GENERIC_ALL);
+        if (!desktop || !SetThreadDesktop(desktop)) {
+            std::fprintf(stderr, "cannot switch to desktop %s\n", desktopName);
+            return 1;
+        }
+    }
     EnumWindows(PrintTopLevel, reinterpret_cast<LPARAM>(wantedProcess));
     std::fflush(stdout);
     return 0;
