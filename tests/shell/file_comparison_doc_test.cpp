@@ -6,12 +6,15 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "diff_errors.h"
 #include "file_comparison_doc.h"
+#include "job_registry.h"
+#include "settings_store.h"
 
 namespace {
 
@@ -174,6 +177,108 @@ TEST_F(FileComparisonDocTest, PanelTitlesNameTheDocument)
     std::string first = Write("a.txt", "1\n");
     doc.CompareFiles(first.c_str(), first.c_str(), -1, 0, 0);
     EXPECT_EQ(doc.Title(), "Old and New");
+}
+
+// Comparisons on worker threads: reports reach the document through a
+// window that hands them to the registry, as the main frame does.
+JobRegistry* reportRegistry = nullptr;
+
+LRESULT CALLBACK ReportWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (reportRegistry && reportRegistry->HandleReport(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+class ThreadedComparisonTest : public FileComparisonDocTest {
+protected:
+    void SetUp() override
+    {
+        FileComparisonDocTest::SetUp();
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = ReportWindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "LumaroDocReportWindow";
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, windowClass.hInstance, nullptr);
+        ASSERT_NE(window_, nullptr);
+        registry_.SetReportWindow(window_);
+        reportRegistry = &registry_;
+        FileComparisonServices services;
+        services.jobs = &registry_;
+        services.settings = &settings_;
+        services.showMessage = [this](const std::string& text, const std::string& caption, UINT style) {
+            messages_.push_back({text, caption, style});
+        };
+        CFileComparisonDoc::SetServices(services);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
+        reportRegistry = nullptr;
+        DestroyWindow(window_);
+        FileComparisonDocTest::TearDown();
+    }
+    static bool PumpUntil(const std::function<bool()>& done)
+    {
+        DWORD start = GetTickCount();
+        while (!done()) {
+            if (GetTickCount() - start > 20000)
+                return false;
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+            Sleep(1);
+        }
+        return true;
+    }
+
+    CSettingsStore settings_;
+    JobRegistry registry_{settings_};
+    HWND window_ = nullptr;
+};
+
+TEST_F(ThreadedComparisonTest, OnlyTheNewestOfTwoQuickComparisonsReachesTheDocument)
+{
+    CFileComparisonDoc doc;
+    std::string a = Write("a.txt", "1\n2\n");
+    std::string b = Write("b.txt", "1\n3\n");
+    std::string c = Write("c.txt", "1\n2\n3\n");
+    doc.StartComparison(a.c_str(), b.c_str(), false, false, false);
+    doc.StartComparison(a.c_str(), c.c_str(), false, false, false);
+    EXPECT_FALSE(doc.IsComparisonComplete());
+    ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
+    EXPECT_TRUE(doc.IsComparisonComplete());
+    EXPECT_STREQ(doc.GetPath(1).c_str(), c.c_str());
+    EXPECT_EQ(doc.GetNumberOfLines(1), 3);
+}
+
+TEST_F(ThreadedComparisonTest, ClosesWhenIdenticalOrMissingIfAskedTo)
+{
+    std::string a = Write("a.txt", "same\n");
+    std::string b = Write("b.txt", "same\n");
+    struct Case {
+        std::string first, second;
+        bool closeOnError, closeIfIdentical, closes;
+    } cases[] = {
+        {a, b, false, true, true},
+        {a, b, true, false, false},
+        {a, Missing("gone.txt"), true, false, true},
+        {a, Missing("gone.txt"), false, true, false},
+    };
+    for (const Case& test : cases) {
+        bool deleted = false;
+        auto* doc = new ObservedDoc(deleted);
+        doc->StartComparison(test.first.c_str(), test.second.c_str(), test.closeOnError,
+                             test.closeIfIdentical, true);
+        ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
+        EXPECT_EQ(deleted, test.closes) << test.second << " " << test.closeOnError << test.closeIfIdentical;
+        if (!deleted)
+            delete doc;
+    }
+    EXPECT_TRUE(messages_.empty());
 }
 
 }  // namespace
