@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Without /NoSplash a window titled "Lumaro" with the logo's size shows before
-# the main frame and goes away after start-up; -NoSplashDelay keeps it.
+# the main frame and goes away after start-up; -NoSplashDelay keeps it, and
+# /nosplash in lower case suppresses it.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup splash_window
@@ -11,6 +12,7 @@ logo="${E2E_SOURCE_DIR:?E2E_SOURCE_DIR is not set}/resources/pictures/logo.bmp"
 read -r logo_w logo_h < <(od -An -t d4 -j 18 -N 8 "$logo")
 logo_h=${logo_h#-}   # top-down bitmaps have a negative height
 splash_size="$logo_w,$logo_h"
+e2e_log "logo bitmap ${logo_w}x$logo_h"
 
 # Watch every top-level window that X maps, however briefly.
 watch_maps() {  # log file
@@ -23,11 +25,10 @@ watch_maps "$E2E_DIR/xev-1.log"
 # Started without switches: the splash stays until 2 s have passed.
 e2e_start_lumaro
 splash=$(e2e_wait_toplevel --title '^Lumaro$' --class '#32770' --timeout 30)
-listing=$(e2e_windows lumaro.exe)
-client=$(awk -F'\t' '$1 == 0 && $4 == 1 && $5 == "#32770" && $9 == "Lumaro" { print $7 }' <<<"$listing" | head -1)
+client=$(cut -f7 "$E2E_DIR/last-toplevel")
 e2e_assert_eq "$splash_size" "$(cut -d, -f3,4 <<<"$client")" "splash client size (logo ${logo_w}x$logo_h)"
 e2e_screenshot "$E2E_SHOTS/splash.png"
-splash_x_size=$(e2e_window_size "$splash")
+splash_x_size=$(cut -f10 "$E2E_DIR/last-toplevel")
 main=$(e2e_wait_main_frame 30)
 e2e_wait_gone "$splash" 30
 e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
@@ -55,6 +56,18 @@ e2e_assert_eq "$splash_x_size" "$(awk -v w="$(printf '0x%x' "$first")" '
     $0 ~ "window " w "," && /width/ { for (i = 1; i <= NF; i++) { if ($i == "width") ww = $(i + 1); if ($i == "height") hh = $(i + 1) } }
     END { sub(/,$/, "", ww); sub(/,$/, "", hh); print ww "x" hh }' "$xev_log")" \
     "size of the first window shown with -NoSplashDelay"
+e2e_key "$main" alt+F4
+box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
+e2e_key "$box" y
+e2e_wait_exit 20
+
+# Switches are matched without regard to case: /nosplash shows none, so the
+# main frame is the first window X maps.
+watch_maps "$E2E_DIR/xev-3.log"
+e2e_start_lumaro /nosplash
+main=$(e2e_wait_main_frame 30)
+e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
+e2e_assert_eq "$main" "$(printf '%d' "$(first_mapped)")" "first window mapped with /nosplash"
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
 e2e_key "$box" y

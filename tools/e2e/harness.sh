@@ -12,7 +12,13 @@
 #   E2E_KEEP=1         keep the per-test prefix even when the test passed
 #
 # Every wait polls a condition and has a time-out; e2e_teardown (run on EXIT)
-# ends everything the test started, by process id.
+# ends everything the test started, by process id. A failing test leaves
+# e2e-shots/failed-NAME.png and its logs in e2e-run/NAME/ (E2E_WORK_DIR).
+#
+# Run: ctest --test-dir build/<dir> -R e2e_ --output-on-failure (any -j: each
+# test has its own display, prefix and wineserver). By hand:
+#   LUMARO_EXE=build/<dir>/shell/lumaro.exe E2E_SOURCE_DIR=$PWD \
+#   E2E_LIST_WINDOWS=build/<dir>/tests/e2e/e2e_list_windows.exe bash tests/e2e/NAME.sh
 
 # 32-bit Wine does not run on every kernel: wine64 unless told otherwise.
 E2E_LOADER=${E2E_WINE_LOADER:-/usr/lib/wine/wine64}
@@ -49,6 +55,7 @@ e2e_deadline() {  # seconds from now
 _e2e_pids=()          # processes this test started, ended by e2e_teardown
 _e2e_xvfb_pid=
 _e2e_server_pid=
+_e2e_watchdog_pid=
 E2E_PID=              # the lumaro.exe started last
 
 _e2e_create_template() {
@@ -120,7 +127,7 @@ e2e_setup() {
     E2E_TMP="$E2E_DIR/files"       # the test's own input files
     E2E_START_TIME=$(e2e_now)
     trap e2e_teardown EXIT
-    trap 'exit 130' INT TERM
+    trap 'echo "E2E FAILURE: stopped by a signal (the watchdog: over ${E2E_WATCHDOG:-170} s?)" >&2; exit 130' INT TERM
 
     rm -rf "$E2E_DIR"
     mkdir -p "$E2E_DIR" "$E2E_SHOTS" "$E2E_TMP"
@@ -130,6 +137,13 @@ e2e_setup() {
     _e2e_create_template "$E2E_WORK_DIR/e2e-prefix-template-$WINEARCH"
     _e2e_copy_prefix "$E2E_WORK_DIR/e2e-prefix-template-$WINEARCH" "$WINEPREFIX" ||
         e2e_fail "could not copy the template prefix"
+
+    # CTest kills a test that overruns (TIMEOUT 180) without a chance to
+    # clean up: end ourselves a little earlier, through the EXIT trap.
+    local shell_pid=$$
+    # (Its output is not CTest's pipe, which would wait for it.)
+    ( sleep "${E2E_WATCHDOG:-170}" && kill -TERM "$shell_pid" ) >/dev/null 2>&1 &
+    _e2e_watchdog_pid=$!
 
     _e2e_start_xvfb
     # Foreground server, started by us so that its pid is ours to end.
@@ -168,6 +182,8 @@ e2e_teardown() {
         _e2e_end_pid "$_e2e_server_pid"
     fi
     [ -n "$_e2e_xvfb_pid" ] && _e2e_end_pid "$_e2e_xvfb_pid"
+    [ -n "$_e2e_watchdog_pid" ] && pkill -P "$_e2e_watchdog_pid" 2>/dev/null
+    [ -n "$_e2e_watchdog_pid" ] && _e2e_end_pid "$_e2e_watchdog_pid"
     if [ $status -eq 0 ] && [ "${E2E_KEEP:-0}" != 1 ]; then
         rm -rf "$WINEPREFIX"
     fi
@@ -361,7 +377,7 @@ $listing"
 #   child_class, child_text  a visible direct child of that class (regex)
 #                            whose text contains child_text (as listed,
 #                            line breaks written \n)
-# Prints "window-rect<TAB>client-rect" per match.
+# Prints the listing line of each match.
 _e2e_match_toplevels() {  # title class child_class child_text
     # Through the environment: awk -v would turn \n into a line break.
     E2E_M_TITLE=$1 E2E_M_CLASS=$2 E2E_M_CCLASS=$3 E2E_M_CTEXT=$4 awk -F'\t' '
@@ -375,7 +391,7 @@ _e2e_match_toplevels() {  # title class child_class child_text
         }
         $1 == 0 {
             flush()
-            if ($4 == 1 && tolower($5) ~ tolower("^(" class ")$") && $9 ~ title) top = $6 "\t" $7
+            if ($4 == 1 && tolower($5) ~ tolower("^(" class ")$") && $9 ~ title) top = $0
             next
         }
         $1 == 1 && top != "" && $4 == 1 {
@@ -385,11 +401,11 @@ _e2e_match_toplevels() {  # title class child_class child_text
         END { flush() }'
 }
 
-# The X window of a Win32 top-level window, found by its geometry: Wine's X
-# window lies within the window rectangle and holds the client area (it is
-# the client area of a captioned window without menu, the client area and
-# menu bar of one with a menu, the whole window rectangle of a window
-# without caption).
+# The X window of a Win32 top-level window ("id WIDTHxHEIGHT"), found by its
+# geometry: Wine's X window lies within the window rectangle and holds the
+# client area (it is the client area of a captioned window without menu, the
+# client area and menu bar of one with a menu, the whole window rectangle of a
+# window without caption).
 _e2e_xwindow_at() {  # "x,y,w,h" "cx,cy,cw,ch"
     local id X Y WIDTH HEIGHT SCREEN WINDOW
     local x y w h cx cy cw ch
@@ -403,7 +419,7 @@ _e2e_xwindow_at() {  # "x,y,w,h" "cx,cy,cw,ch"
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
         if ((X >= x && Y >= y && X + WIDTH <= x + w && Y + HEIGHT <= y + h &&
              X <= cx && Y <= cy && X + WIDTH >= cx + cw && Y + HEIGHT >= cy + ch)); then
-            echo "$id"
+            echo "$id ${WIDTH}x$HEIGHT"
             return 0
         fi
     done
@@ -413,7 +429,9 @@ _e2e_xwindow_at() {  # "x,y,w,h" "cx,cy,cw,ch"
 # e2e_wait_toplevel [--title REGEX] [--class REGEX] [--child-class REGEX]
 #     [--child-text TEXT] [--timeout SECONDS] [--not XID]...
 # Waits for a visible top-level window of lumaro.exe as described (see
-# _e2e_match_toplevels) whose X window is mapped; prints the X window id.
+# _e2e_match_toplevels) whose X window is mapped; prints the X window id and
+# leaves the window's listing line, followed by a tab and the X window's
+# WIDTHxHEIGHT, in $E2E_DIR/last-toplevel.
 # Message boxes: --class '#32770' --child-class Static --child-text ...
 e2e_wait_toplevel() {
     local title= class=.* cclass= ctext= timeout=30 excluded=() what="$*"
@@ -429,15 +447,17 @@ e2e_wait_toplevel() {
         esac
         shift 2
     done
-    local deadline listing rects window client id x
+    local deadline listing rects line window client id xsize x
     deadline=$(e2e_deadline "$timeout")
     while :; do
         listing=$(e2e_windows lumaro.exe)
         rects=$(_e2e_match_toplevels "$title" "$class" "$cclass" "$ctext" <<<"$listing")
-        while IFS=$'\t' read -r window client; do
-            [ -n "$window" ] || continue
-            id=$(_e2e_xwindow_at "$window" "$client") || continue
+        while IFS= read -r line; do
+            [ -n "$line" ] || continue
+            IFS=$'\t' read -r _ _ _ _ _ window client _ <<<"$line"
+            read -r id xsize < <(_e2e_xwindow_at "$window" "$client") || continue
             for x in "${excluded[@]}"; do [ "$id" = "$x" ] && continue 2; done
+            printf '%s\t%s\n' "$line" "$xsize" >"$E2E_DIR/last-toplevel"
             echo "$id"
             return 0
         done <<<"$rects"
