@@ -13,12 +13,17 @@ e2e_start_lumaro /NoSplash a.txt b.txt
 # The frame names the active document; maximised children show it in brackets.
 main=$(e2e_wait_window '^Lumaro - \[?a\.txt and b\.txt\]?$' 30)
 
-# The comparison window is an MDI child, invisible to X: ask Wine.
-e2e_window_texts 'Lumaro::FrameClass' | grep -qx 'a.txt and b.txt' ||
-    e2e_fail "no file comparison window titled 'a.txt and b.txt'; lumaro's windows:
-$(e2e_windows lumaro.exe)"
+# The comparison window is an MDI child, invisible to X: ask Wine. It is the
+# only one: with file arguments no initial empty window opens.
+titles=$(e2e_window_texts 'Lumaro::FrameClass')
+e2e_assert_eq 'a.txt and b.txt' "$titles" "titles of the file comparison windows"
 
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.\nAre you sure you want to exit Lumaro?' 15)
+# Yes, No and Help.
+buttons=$(e2e_windows lumaro.exe | awk -F'\t' '
+    $1 == 0 { inbox = ($5 == "#32770" && $4 == 1) }
+    $1 == 1 && inbox && $5 == "Button" && $4 == 1 { print $9 }' | sort | paste -sd,)
+e2e_assert_eq '&No,&Yes,Help' "$buttons" "buttons of the confirmation box"
 e2e_key "$box" y
 e2e_wait_exit 20
