@@ -203,22 +203,28 @@ long CFileComparisonDoc::GetNumberOfChanges() const
     return results_ ? static_cast<long>(results_->GetBlockCount()) : -1;
 }
 
-long CFileComparisonDoc::GetChangeStartLine(long file, long change) const
+const DiffBlock* CFileComparisonDoc::BlockAt(long file, long change) const
 {
     if (!results_ || (file != 0 && file != 1) || change < 0 ||
         static_cast<unsigned long>(change) >= results_->GetBlockCount())
+        return nullptr;
+    return &results_->GetBlocks()[change];
+}
+
+long CFileComparisonDoc::GetChangeStartLine(long file, long change) const
+{
+    const DiffBlock* block = BlockAt(file, change);
+    if (!block)
         return -1;
-    const DiffBlock& block = results_->GetBlocks()[change];
-    return static_cast<long>(file == 0 ? block.firstStart : block.secondStart);
+    return static_cast<long>(file == 0 ? block->firstStart : block->secondStart);
 }
 
 long CFileComparisonDoc::GetChangeLength(long file, long change) const
 {
-    if (!results_ || (file != 0 && file != 1) || change < 0 ||
-        static_cast<unsigned long>(change) >= results_->GetBlockCount())
+    const DiffBlock* block = BlockAt(file, change);
+    if (!block)
         return -1;
-    const DiffBlock& block = results_->GetBlocks()[change];
-    return static_cast<long>(file == 0 ? block.firstCount : block.secondCount);
+    return static_cast<long>(file == 0 ? block->firstCount : block->secondCount);
 }
 
 long CFileComparisonDoc::GetNumberOfLines(long file) const

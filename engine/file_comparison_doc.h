@@ -11,6 +11,7 @@
 
 class CSettingsStore;
 class DiffResults;
+struct DiffBlock;
 class JobRegistry;
 
 // What file comparison documents need of the application: the job registry
@@ -62,6 +63,8 @@ public:
     std::wstring GetLineData(long file, long line) const;
 
 private:
+    // The block of a change number, null when out of range or without results.
+    const DiffBlock* BlockAt(long file, long change) const;
     long CompareNow(const KxString& first, const KxString& second, int flags, int tabWidth);
     void SetTitleFromPaths();
     void DestroyResults();

@@ -55,19 +55,10 @@ void CFileComparisonView::SetFilePaths(const std::string& first, const std::stri
     SetWindowTextA(secondField_, second.c_str());
 }
 
-std::string CFileComparisonView::FieldText(HWND field) const
-{
-    int length = GetWindowTextLengthA(field);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(field, &text[0], length + 1);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 void CFileComparisonView::StartComparison()
 {
     if (CFileComparisonDoc* document = GetComparisonDocument())
-        document->StartComparison(FieldText(firstField_).c_str(), FieldText(secondField_).c_str(),
+        document->StartComparison(WindowText(firstField_).c_str(), WindowText(secondField_).c_str(),
                                   false, false, false);
 }
 

@@ -28,7 +28,6 @@ private:
     void CreateFields();
     void LayOutFields();
     void Paint(HDC dc);
-    std::string FieldText(HWND field) const;
 
     HWND firstField_ = nullptr;
     HWND secondField_ = nullptr;

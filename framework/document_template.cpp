@@ -25,15 +25,7 @@ DocumentTemplate::~DocumentTemplate()
 
 std::string DocumentTemplate::DocString(int field) const
 {
-    size_t start = 0;
-    for (int i = 0; i < field; ++i) {
-        start = docString_.find('\n', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    size_t end = docString_.find('\n', start);
-    return docString_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return TextField(docString_, field);
 }
 
 void DocumentTemplate::AddDocument(Document* document)

@@ -244,9 +244,7 @@ void FrameWindow::UpdateTitleForDocument(const std::string& documentTitle)
     std::string title = baseTitle_;
     if (!documentTitle.empty())
         title += " - " + documentTitle;
-    char current[512] = "";
-    GetWindowTextA(Handle(), current, sizeof current);
-    if (title != current)
+    if (title != WindowText(Handle()))
         SetWindowTextA(Handle(), title.c_str());
 }
 

@@ -77,31 +77,12 @@ void MdiChildFrame::OnUpdateFrameTitle()
         }
         title += ":" + std::to_string(number);
     }
-    char current[512] = "";
-    GetWindowTextA(Handle(), current, sizeof current);
-    if (title != current) {
+    if (title != WindowText(Handle())) {
         SetWindowTextA(Handle(), title.c_str());
         OnTitleChanged();
     }
     if (mdiFrame_ && IsActiveChild())
         mdiFrame_->OnUpdateFrameTitle();
-}
-
-void MdiChildFrame::OnClose()
-{
-    Document* document = ActiveDocument();
-    if (document) {
-        if (!document->SaveModified())
-            return;
-        bool allViewsHere = true;
-        for (View* view : document->Views())
-            allViewsHere = allViewsHere && view->ParentFrame() == this;
-        if (allViewsHere) {
-            document->OnCloseDocument();
-            return;
-        }
-    }
-    MdiDestroy();
 }
 
 void MdiChildFrame::Destroy()

@@ -24,7 +24,6 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnClose() override;
     // Hooks for derived frames (the tab panel listens through them).
     virtual void OnActivated() {}
     virtual void OnTitleChanged() {}

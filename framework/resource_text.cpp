@@ -9,7 +9,11 @@ std::string LoadResourceText(UINT id)
 
 std::string ResourceTextField(UINT id, int index)
 {
-    std::string text = LoadResourceText(id);
+    return TextField(LoadResourceText(id), index);
+}
+
+std::string TextField(const std::string& text, int index)
+{
     size_t start = 0;
     for (int i = 0; i < index; ++i) {
         start = text.find('\n', start);

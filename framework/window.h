@@ -1,6 +1,11 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
+// The text of any window (its title, or an edit control's contents).
+std::string WindowText(HWND hwnd);
+
 // A C++ object bound to one window. The window keeps the class's registered
 // procedure as its "default" and is subclassed from its very first message
 // (WM_NCCREATE) on, so derived classes see WM_CREATE too.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "document_kinds.h"
 #include "about_dialog.h"
 #include "document_template.h"
 #include "file_arguments.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr char kCompanyName[] = "Ostrel";
 constexpr char kApplicationName[] = "Lumaro";
-constexpr char kFileComparisonKind[] = "File Comparison: ";
-constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
 constexpr DWORD kSplashMilliseconds = 2000;
 
 // Pages of the Help menu.

@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include "document_kinds.h"
 #include "document.h"
 #include "document_template.h"
 #include "job_messages.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
 
 // Releases the message mutex on every way out.
 class MutexRelease {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document_kinds.h"
 #include "document.h"
 #include "document_template.h"
 #include "frame_window.h"
@@ -16,19 +17,10 @@ namespace {
 
 constexpr UINT_PTR kAutoScrollTimer = 1;
 constexpr UINT kAutoScrollInterval = 20;
-constexpr char kFileComparisonKind[] = "File Comparison: ";
 // Where a tab's picture and text start, relative to its left edge.
 constexpr int kImageInset = 4;
 constexpr int kTextInset = 24;
 
-std::string WindowText(HWND hwnd)
-{
-    int length = GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    int copied = GetWindowTextA(hwnd, text.data(), length + 1);
-    text.resize(static_cast<size_t>(std::max(copied, 0)));
-    return text;
-}
 
 int TextWidth(HDC dc, HFONT font, const std::string& text)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document_kinds.h"
 #include "app_base.h"
 #include "document.h"
 #include "document_template.h"
@@ -12,18 +13,9 @@
 
 namespace {
 
-constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
 // Room on the right of the widest entry.
 constexpr int kExtentMargin = 8;
 
-std::string WindowText(HWND hwnd)
-{
-    int length = GetWindowTextLengthA(hwnd);
-    std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
-    int copied = GetWindowTextA(hwnd, text.data(), length + 1);
-    text.resize(static_cast<size_t>(std::max(copied, 0)));
-    return text;
-}
 
 bool IsMdiChild(HWND hwnd)
 {
