@@ -130,6 +130,7 @@ e2e_setup() {
     trap 'echo "E2E FAILURE: stopped by a signal (the watchdog: over ${E2E_WATCHDOG:-170} s?)" >&2; exit 130' INT TERM
 
     rm -rf "$E2E_DIR"
+    rm -f "$E2E_SHOTS/failed-$E2E_NAME.png"
     mkdir -p "$E2E_DIR" "$E2E_SHOTS" "$E2E_TMP"
 
     export WINEPREFIX="$E2E_DIR/prefix" WINEARCH=${E2E_WINE_ARCH:-win64} WINEDEBUG=-all
