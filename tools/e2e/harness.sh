@@ -282,21 +282,6 @@ e2e_wait_window() {
     e2e_fail "no visible window titled /$regex/${*:+ other than $*} within $timeout s; visible: $(e2e_window_names | paste -sd'|')"
 }
 
-# e2e_expect_no_window NAME_REGEX seconds [excluded ids...]: fails when such a
-# window shows up within the given time (the one wait that has to run out).
-e2e_expect_no_window() {
-    local regex=$1 seconds=$2 deadline id excluded
-    shift 2
-    deadline=$(e2e_deadline "$seconds")
-    while e2e_before "$deadline"; do
-        for id in $(_e2e_visible_windows "$regex"); do
-            for excluded in "$@"; do [ "$id" = "$excluded" ] && continue 2; done
-            e2e_fail "unexpected window \"$(xdotool getwindowname "$id")\" ($id)"
-        done
-        sleep "$E2E_POLL"
-    done
-}
-
 # e2e_wait_gone WINDOW [timeout]: waits until the window is unmapped or gone.
 e2e_wait_gone() {
     local wid=$1 timeout=${2:-30} deadline
@@ -313,11 +298,6 @@ e2e_window_names() {
     for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
         xdotool getwindowname "$id" 2>/dev/null
     done
-}
-
-# e2e_window_size WINDOW: "WIDTHxHEIGHT" of the X window.
-e2e_window_size() {
-    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
 }
 
 # e2e_key WINDOW keys...: gives the window the focus, then types the keys.
@@ -553,9 +533,4 @@ e2e_reg_add() {
 
 e2e_assert_eq() {  # expected actual what
     [ "$1" = "$2" ] || e2e_fail "$3: expected '$1', got '$2'"
-}
-
-# Windows path of a Unix path (the prefix maps / to Z:).
-e2e_winpath() {
-    e2e_wine winepath -w "$1"
 }
