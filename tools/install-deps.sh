@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev googletest
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
-  libwine-dev wine wine64 wine32:i386 fonts-wine
+  libwine-dev wine wine64 wine32:i386
   xvfb xauth imagemagick xdotool ghostscript
   diffutils patch git procps
 )
