@@ -4,6 +4,7 @@
 # grow libraries of their own.
 include(${CMAKE_CURRENT_SOURCE_DIR}/dialog_sources.cmake OPTIONAL)
 include(${CMAKE_CURRENT_SOURCE_DIR}/panel_sources.cmake OPTIONAL)
+include(${CMAKE_CURRENT_SOURCE_DIR}/button_sources.cmake OPTIONAL)
 
 add_library(lumaro_application STATIC
   about_dialog.cpp
