@@ -1,0 +1,88 @@
+#include "panel_block_moves.h"
+
+#include <algorithm>
+
+#include "merge_boxes.h"
+#include "mul_div.h"
+
+namespace panel_input {
+
+namespace {
+
+int32_t LimitedVerticalPosition(const PanelGeometry& geometry, int32_t position) {
+    return std::max(0, std::min(position, geometry.documentHeight - geometry.clientHeight));
+}
+
+int32_t AsLine(uint32_t value) { return static_cast<int32_t>(value); }
+
+}  // namespace
+
+int32_t CentredLinePosition(const PanelGeometry& geometry, int32_t line) {
+    const int32_t h = geometry.lineHeight;
+    return LimitedVerticalPosition(geometry, line * h + h / 2 - geometry.clientHeight / 2);
+}
+
+GoToLineResult GoToLine(const PanelGeometry& geometry, int32_t line) {
+    GoToLineResult result;
+    result.verticalPosition = CentredLinePosition(geometry, line);
+    result.selection = PanelSelection{line, 0, line, 0};
+    return result;
+}
+
+BlockMove MoveToBlock(const PanelBlocks& panel, const PanelGeometry& geometry, int32_t caretLine, int32_t direction,
+                      bool fromCentre) {
+    BlockMove move;
+    if (panel.blocks == nullptr || panel.lineCount <= 0 || geometry.lineHeight <= 0) return move;
+    int32_t reference = caretLine;
+    if (fromCentre) {
+        reference = std::min((geometry.verticalPosition + geometry.clientHeight / 2) / geometry.lineHeight,
+                             panel.lineCount - 1);
+    }
+    int64_t current = -1;
+    for (uint32_t i = 0; i < panel.blockCount; ++i) {
+        const int32_t start = AsLine(BlockStart(panel.blocks[i], panel.side));
+        const int32_t count = AsLine(BlockCount(panel.blocks[i], panel.side));
+        if (start > reference) continue;
+        // Backwards, a block with no line here counts from its insertion point.
+        if (reference - start < count || (direction < 0 && count == 0 && start == reference)) {
+            current = i;
+            break;
+        }
+    }
+    if (current < 0) return move;
+    const int64_t target = current + direction;
+    if (target < 0 || target >= panel.blockCount) return move;
+
+    move.targetLine = AsLine(BlockStart(panel.blocks[target], panel.side));
+    move.verticalPosition =
+        LimitedVerticalPosition(geometry, geometry.lineHeight * move.targetLine - geometry.clientHeight / 2);
+    move.goToLine = std::min(move.targetLine, panel.lineCount - 1);
+    move.moves = fromCentre ? move.verticalPosition != geometry.verticalPosition : move.targetLine != reference;
+    return move;
+}
+
+int32_t CorrespondingOtherLine(const DiffBlock* blocks, uint32_t blockCount, int side, int32_t caretLine,
+                               int32_t lineCount, int32_t otherLineCount) {
+    int32_t thisStart = 0;
+    int32_t otherStart = 0;
+    int32_t thisEnd = lineCount + 1;
+    int32_t otherEnd = otherLineCount + 1;
+    const int32_t block = BlockContainingLine(blocks, blockCount, side, caretLine);
+    if (block >= 0) {
+        const DiffBlock& b = blocks[block];
+        thisStart = AsLine(BlockStart(b, side));
+        thisEnd = thisStart + AsLine(BlockCount(b, side));
+        otherStart = AsLine(BlockStart(b, 1 - side));
+        otherEnd = otherStart + AsLine(BlockCount(b, 1 - side));
+    }
+    const int32_t thisLast = thisEnd != thisStart ? thisEnd - 1 : thisEnd;
+    const int32_t otherLast = otherEnd != otherStart ? otherEnd - 1 : otherEnd;
+    int32_t line = otherStart;
+    if (thisLast != thisStart) {
+        line = otherStart + MulDivRounded(otherLast - otherStart, caretLine - thisStart, thisLast - thisStart);
+    }
+    // An empty other file still keeps its caret on line 0, never above it.
+    return std::max(0, std::min(line, otherLineCount - 1));
+}
+
+}  // namespace panel_input
