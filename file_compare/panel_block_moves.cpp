@@ -61,28 +61,4 @@ BlockMove MoveToBlock(const PanelBlocks& panel, const PanelGeometry& geometry, i
     return move;
 }
 
-int32_t CorrespondingOtherLine(const DiffBlock* blocks, uint32_t blockCount, int side, int32_t caretLine,
-                               int32_t lineCount, int32_t otherLineCount) {
-    int32_t thisStart = 0;
-    int32_t otherStart = 0;
-    int32_t thisEnd = lineCount + 1;
-    int32_t otherEnd = otherLineCount + 1;
-    const int32_t block = BlockContainingLine(blocks, blockCount, side, caretLine);
-    if (block >= 0) {
-        const DiffBlock& b = blocks[block];
-        thisStart = AsLine(BlockStart(b, side));
-        thisEnd = thisStart + AsLine(BlockCount(b, side));
-        otherStart = AsLine(BlockStart(b, 1 - side));
-        otherEnd = otherStart + AsLine(BlockCount(b, 1 - side));
-    }
-    const int32_t thisLast = thisEnd != thisStart ? thisEnd - 1 : thisEnd;
-    const int32_t otherLast = otherEnd != otherStart ? otherEnd - 1 : otherEnd;
-    int32_t line = otherStart;
-    if (thisLast != thisStart) {
-        line = otherStart + MulDivRounded(otherLast - otherStart, caretLine - thisStart, thisLast - thisStart);
-    }
-    // An empty other file still keeps its caret on line 0, never above it.
-    return std::max(0, std::min(line, otherLineCount - 1));
-}
-
 }  // namespace panel_input

@@ -37,9 +37,7 @@ struct BlockMove {
 BlockMove MoveToBlock(const PanelBlocks& panel, const PanelGeometry& geometry, int32_t caretLine, int32_t direction,
                       bool fromCentre);
 
-// On losing the focus: the line of the other file that corresponds to this
-// side's caret line, proportionally within their block.
-int32_t CorrespondingOtherLine(const DiffBlock* blocks, uint32_t blockCount, int side, int32_t caretLine,
-                               int32_t lineCount, int32_t otherLineCount);
+// On losing the focus the other panel's caret follows through
+// CorrespondingCaretLine (line_linking.h).
 
 }  // namespace panel_input

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "line_linking.h"
 #include "mul_div.h"
 
 using namespace panel_input;
@@ -156,7 +157,8 @@ TEST(PanelBlockMovesTest, FocusLossMapsTheCaretProportionally) {
         {"empty other file", nullptr, 0, 0, 5, 10, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CorrespondingOtherLine(c.blocks, c.count, c.side, c.caret, c.lines, c.otherLines), c.expected)
+        EXPECT_EQ(CorrespondingCaretLine(BlockListView{c.blocks, c.count}, c.side, c.caret, c.lines, c.otherLines),
+                  c.expected)
             << c.name;
     }
 }
