@@ -13,23 +13,33 @@ int32_t Saturate(int64_t value) {
     return static_cast<int32_t>(std::min(highest, std::max(lowest, value)));
 }
 
+// Arrows and pages along one axis; false for the other codes.
+bool SteppedTarget(ScrollCode code, int64_t position, int32_t documentExtent, int32_t clientExtent,
+                   int32_t* target) {
+    switch (code) {
+    case ScrollCode::LineUp:
+        *target = LimitPosition(position - kArrowStep, documentExtent, clientExtent);
+        return true;
+    case ScrollCode::LineDown:
+        *target = LimitPosition(position + kArrowStep, documentExtent, clientExtent);
+        return true;
+    case ScrollCode::PageUp:
+        *target = LimitPosition(position - clientExtent, documentExtent, clientExtent);
+        return true;
+    case ScrollCode::PageDown:
+        *target = LimitPosition(position + clientExtent, documentExtent, clientExtent);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The requested position of a vertical code; false for codes without a move.
 bool VerticalTarget(ScrollCode code, int32_t thumb, const PanelGeometry& g, int32_t unit,
                     int32_t* target) {
-    const int64_t position = g.verticalPosition;
+    if (SteppedTarget(code, g.verticalPosition, g.documentHeight, g.clientHeight, target))
+        return true;
     switch (code) {
-    case ScrollCode::LineUp:
-        *target = LimitPosition(position - kArrowStep, g.documentHeight, g.clientHeight);
-        return true;
-    case ScrollCode::LineDown:
-        *target = LimitPosition(position + kArrowStep, g.documentHeight, g.clientHeight);
-        return true;
-    case ScrollCode::PageUp:
-        *target = LimitPosition(position - g.clientHeight, g.documentHeight, g.clientHeight);
-        return true;
-    case ScrollCode::PageDown:
-        *target = LimitPosition(position + g.clientHeight, g.documentHeight, g.clientHeight);
-        return true;
     case ScrollCode::ThumbPosition:
     case ScrollCode::ThumbTrack:
         *target = ThumbToPosition(thumb, unit);
@@ -47,20 +57,9 @@ bool VerticalTarget(ScrollCode code, int32_t thumb, const PanelGeometry& g, int3
 
 bool HorizontalTarget(ScrollCode code, int32_t thumb, const PanelGeometry& g,
                       int32_t* target) {
-    const int64_t position = g.horizontalPosition;
+    if (SteppedTarget(code, g.horizontalPosition, g.documentWidth, g.clientWidth, target))
+        return true;
     switch (code) {
-    case ScrollCode::LineUp:
-        *target = LimitPosition(position - kArrowStep, g.documentWidth, g.clientWidth);
-        return true;
-    case ScrollCode::LineDown:
-        *target = LimitPosition(position + kArrowStep, g.documentWidth, g.clientWidth);
-        return true;
-    case ScrollCode::PageUp:
-        *target = LimitPosition(position - g.clientWidth, g.documentWidth, g.clientWidth);
-        return true;
-    case ScrollCode::PageDown:
-        *target = LimitPosition(position + g.clientWidth, g.documentWidth, g.clientWidth);
-        return true;
     case ScrollCode::ThumbPosition:
     case ScrollCode::ThumbTrack:
         *target = thumb;

@@ -6,40 +6,12 @@
 #include <vector>
 
 #include "diff_constants.h"
+#include "test_block_list.h"
 #include "diff_results.h"
 
 namespace {
 
-// Line states follow from a well-formed block list: lines on both sides are
-// changed or unchanged, lines on one side only are removed or inserted.
-struct BlockList {
-    std::vector<DiffBlock> blocks;
-    std::vector<bool> changedPair;  // per block: lines on both sides differ
-
-    ComparisonBlocks View() const {
-        ComparisonBlocks comparison;
-        comparison.blocks = blocks.data();
-        comparison.blockCount = static_cast<uint32_t>(blocks.size());
-        for (const DiffBlock& b : blocks) {
-            comparison.lineCount[0] += b.firstCount;
-            comparison.lineCount[1] += b.secondCount;
-        }
-        comparison.lineState = [this](int side, uint32_t line) {
-            for (size_t i = 0; i < blocks.size(); ++i) {
-                const DiffBlock& b = blocks[i];
-                const uint32_t start = side == 0 ? b.firstStart : b.secondStart;
-                const uint32_t count = side == 0 ? b.firstCount : b.secondCount;
-                if (line < start || line >= start + count) continue;
-                if (b.firstCount == 0) return int{DiffConstants::Inserted};
-                if (b.secondCount == 0) return int{DiffConstants::Removed};
-                return changedPair[i] ? int{DiffConstants::Changed} : int{DiffConstants::Unchanged};
-            }
-            ADD_FAILURE() << "state asked for a line that does not exist: side " << side << " line " << line;
-            return -1;
-        };
-        return comparison;
-    }
-};
+using BlockList = TestBlockList;
 
 // Unchanged 2, changed 1|2, unchanged 3, removed 2, unchanged 1, inserted 3, unchanged 1.
 BlockList MixedBlocks() {

@@ -5,39 +5,11 @@
 #include <vector>
 
 #include "diff_constants.h"
+#include "test_block_list.h"
 
 namespace {
 
-// Blocks whose one-sided parts are inserted or removed and whose two-sided
-// parts are changed when flagged, else unchanged.
-struct StripBlocks {
-    std::vector<DiffBlock> blocks;
-    std::vector<bool> changedPair;
-
-    ComparisonBlocks View() const {
-        ComparisonBlocks comparison;
-        comparison.blocks = blocks.data();
-        comparison.blockCount = static_cast<uint32_t>(blocks.size());
-        for (const DiffBlock& b : blocks) {
-            comparison.lineCount[0] += b.firstCount;
-            comparison.lineCount[1] += b.secondCount;
-        }
-        comparison.lineState = [this](int side, uint32_t line) {
-            for (size_t i = 0; i < blocks.size(); ++i) {
-                const DiffBlock& b = blocks[i];
-                const uint32_t start = side == 0 ? b.firstStart : b.secondStart;
-                const uint32_t count = side == 0 ? b.firstCount : b.secondCount;
-                if (line < start || line >= start + count) continue;
-                if (b.firstCount == 0) return int{DiffConstants::Inserted};
-                if (b.secondCount == 0) return int{DiffConstants::Removed};
-                return changedPair[i] ? int{DiffConstants::Changed} : int{DiffConstants::Unchanged};
-            }
-            ADD_FAILURE() << "state asked for a line that does not exist: side " << side << " line " << line;
-            return -1;
-        };
-        return comparison;
-    }
-};
+using StripBlocks = TestBlockList;
 
 // 10 lines on the left, 12 on the right: changed 1|2 at 2, removed 2 at 6
 // (right insertion point 7), inserted 3 at 8 (left insertion point 9).
