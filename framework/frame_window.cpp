@@ -226,11 +226,6 @@ void FrameWindow::SetMessageText(const std::string& text)
         statusBar_->SetMessageText(text);
 }
 
-void FrameWindow::SetMessageText(UINT stringId)
-{
-    SetMessageText(ResourceTextField(stringId, 0));
-}
-
 void FrameWindow::OnUpdateFrameTitle()
 {
     if (!addToTitle_ || !Handle())
@@ -268,7 +263,7 @@ bool FrameWindow::OnUpdateCommand(CommandState& state)
 
 void FrameWindow::UpdateMenuPopup(HMENU popup)
 {
-    CommandRoute route = MenuRoute();
+    CommandRoute route = Route();
     int count = GetMenuItemCount(popup);
     for (int i = 0; i < count; ++i) {
         UINT id = GetMenuItemID(popup, i);
@@ -349,7 +344,7 @@ LRESULT FrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         for (ControlBar* bar : bars_)
             fromBar = fromBar || bar->Handle() == control;
         if (!control || fromBar) {
-            if (RouteCommand(MenuRoute(), LOWORD(wParam)))
+            if (RouteCommand(Route(), LOWORD(wParam)))
                 return 0;
         }
         break;

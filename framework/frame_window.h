@@ -61,7 +61,6 @@ public:
     void SetStatusBar(StatusBar* bar) { statusBar_ = bar; }
     StatusBar* GetStatusBar() const { return statusBar_; }
     void SetMessageText(const std::string& text);
-    void SetMessageText(UINT stringId);
 
     // Recomputes the title from the active document.
     virtual void OnUpdateFrameTitle();
@@ -93,8 +92,6 @@ protected:
     bool CreateView(FrameCreateContext& context);
     // Updates menu items' states just before a pop-up opens.
     void UpdateMenuPopup(HMENU popup);
-    // The frame whose route menu commands follow: this one.
-    virtual CommandRoute MenuRoute() { return Route(); }
     void UpdateTitleForDocument(const std::string& documentTitle);
 
     bool addToTitle_ = true;

@@ -95,11 +95,6 @@ bool MdiFrame::PreTranslateMessage(MSG& message)
     return accelerators && TranslateAcceleratorA(Handle(), accelerators, &message) != 0;
 }
 
-void MdiFrame::OnUpdateFrameTitle()
-{
-    FrameWindow::OnUpdateFrameTitle();
-}
-
 void MdiFrame::SwitchMenu(HMENU menu)
 {
     if (!menu || menu == currentMenu_ || !mdiClient_)

@@ -19,7 +19,6 @@ public:
     Document* ActiveDocument() const override;
     void AppendRoute(CommandRoute& route) override;
     bool PreTranslateMessage(MSG& message) override;
-    void OnUpdateFrameTitle() override;
 
     // Called by children when they become active or go away.
     void OnChildActivated(MdiChildFrame* child);

@@ -87,5 +87,4 @@ private:
     bool optionsAvailable_ = true;
     UINT messageBoxHelpContext_ = 0;
     int disableCounter_ = 0;
-    bool quitting_ = false;
 };
