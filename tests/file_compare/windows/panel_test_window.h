@@ -30,6 +30,9 @@ public:
     void Relayout();
     // Pumps every pending message, painting included.
     static void Pump();
+    // Writes what the frame shows on screen as a 24-bit BMP (convert it with
+    // ImageMagick to look at it).
+    bool SaveScreenshot(const std::string& path) const;
 
     HWND Frame() const { return frame_; }
     CSettingsStore& Store() { return settings_; }
