@@ -27,7 +27,7 @@
 // Bitmaps.
 #define IDB_GRIP_STRIP                  6001  // 11 x 11 images, system-colour mapped
 #define IDB_LOGO                        6002  // 8-bit with colour table
-#define IDB_CHANGE_BUTTONS              6003  // change button images (not in the script yet)
+#define IDB_CHANGE_BUTTONS              6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
 #define IDB_MENU_ICONS                  6004  // 16 x 16 images, system-colour mapped
 #define IDB_TAB_IMAGES                  6006  // 16 x 16 images, green is transparent
 
@@ -66,9 +66,12 @@
 
 // ---------------------------------------------------------------------------
 // Strings that are not command prompts.
+#define IDS_DISPLAY_HISTORY             2001
 #define IDS_NEXT_CHANGE                 2002
 #define IDS_PREVIOUS_CHANGE             2003
+#define IDS_BROWSE_FOR_FILE             2004
 #define IDS_CHOOSE_STRIP_COLOUR         2005
+#define IDS_CLIPBOARD_BUSY              3000
 #define IDS_MIGRATION_NOTE              3002
 #define IDS_MESSAGE_CAPTION             3003
 #define IDS_OLE_INIT_FAILED             3009

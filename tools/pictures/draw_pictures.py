@@ -53,16 +53,18 @@ def grip_images():
     def blank():
         return Canvas(11, 11, FACE)
 
+    # The view draws the splitter grips at an 11 x 7 (side by side) or
+    # 7 x 11 (stacked) rectangle from the image's top-left corner.
     side = blank()
-    triangle(side, 0, 3, "left", 3, K)
-    triangle(side, 8, 3, "right", 3, K)
+    triangle(side, 0, 1, "left", 3, K)
+    triangle(side, 8, 1, "right", 3, K)
     for x, colour in ((4, D), (5, W), (6, D)):
-        side.vline(x, 1, 9, colour)
+        side.vline(x, 0, 7, colour)
     stacked = blank()
-    triangle(stacked, 3, 0, "up", 3, K)
-    triangle(stacked, 3, 8, "down", 3, K)
+    triangle(stacked, 1, 0, "up", 3, K)
+    triangle(stacked, 1, 8, "down", 3, K)
     for y, colour in ((4, D), (5, W), (6, D)):
-        stacked.hline(1, y, 9, colour)
+        stacked.hline(0, y, 7, colour)
     arrows = []
     for direction in ("left", "right", "up", "down"):
         a = blank()
@@ -72,6 +74,34 @@ def grip_images():
             triangle(a, 1, 3, direction, 5, K)
         arrows.append(a)
     return [side, stacked] + arrows
+
+
+CHANGE_BUTTON_MASK = S  # 0xC0C0C0, the image list's mask colour
+
+NEXT_CHANGE_ARROW = [
+    ".XXX.",
+    ".XXX.",
+    ".XXX.",
+    ".XXX.",
+    "XXXXX",
+    ".XXX.",
+    "..X..",
+]
+
+
+def change_button_images():
+    """Next, previous, greyed next, greyed previous: 10 x 7 images, the
+    5 x 7 arrow at the top-left (the button centres that part)."""
+    images = []
+    for colour in (K, D):
+        for rows in (NEXT_CHANGE_ARROW, NEXT_CHANGE_ARROW[::-1]):
+            img = Canvas(10, 7, CHANGE_BUTTON_MASK)
+            for y, row in enumerate(rows):
+                for x, ch in enumerate(row):
+                    if ch == "X":
+                        img.put(x, y, colour)
+            images.append(img)
+    return images
 
 
 def toolbar_image(index):
@@ -135,6 +165,8 @@ def main():
         return os.path.join(OUT, name)
 
     write_bmp(out("grip_strip.bmp"), strip(grip_images(), 11, 11, FACE), 4, VGA)
+    write_bmp(out("change_buttons.bmp"),
+              strip(change_button_images(), 10, 7, CHANGE_BUTTON_MASK), 4, VGA)
 
     icons = [menu_icons.draw(i, FACE) for i in range(len(menu_icons.ICONS))]
     write_bmp(out("menu_icons.bmp"), strip(icons, 16, 16, FACE), 4, VGA)
