@@ -28,7 +28,12 @@ struct FileComparisonServices {
 // newest request's outcome replaces the results on the user-interface thread.
 class CFileComparisonDoc : public Document, public JobOwner {
 public:
-    enum Hint : long { HintComparisonStarted = 0, HintComparisonDone = 1, HintTitlesChanged = 4 };
+    enum Hint : long {
+        HintComparisonStarted = 0,
+        HintComparisonDone = 1,
+        HintOptionsChanged = 2,
+        HintTitlesChanged = 4,
+    };
 
     static void SetServices(FileComparisonServices services);
 
@@ -44,6 +49,8 @@ public:
     KxString GetPath(int side) const { return side == 0 ? firstPath_ : secondPath_; }
     KxString GetPanelTitle(int side) const { return side == 0 ? firstTitle_ : secondTitle_; }
     bool IsComparisonComplete() const { return complete_; }
+    // The last request asked for its window to show it was waiting.
+    bool UpdatesAtStart() const { return updateAtStart_; }
     const DiffResults* GetResults() const { return results_; }
     DiffErrors::Type GetLastError() const { return lastError_; }
 

@@ -1,167 +1,361 @@
 #include "file_comparison_view.h"
 
-#include <algorithm>
-
+#include "browse_button.h"
+#include "change_button.h"
 #include "diff_results.h"
 #include "file_comparison_doc.h"
+#include "file_panel.h"
+#include "file_panel_border.h"
+#include "gdi_fonts.h"
+#include "lines_window.h"
+#include "lumaro_app.h"
 #include "resource_ids.h"
+#include "resource_text.h"
+#include "settings_store.h"
+#include "slot_table.h"
 
 namespace {
 
-constexpr int kFirstFieldId = 1001;
-constexpr int kSecondFieldId = 1002;
+constexpr int kBrowseButtonId = 1041;
+constexpr int kHistoryButtonId = 1099;
+constexpr int kFileNameFieldId = 1108;
+constexpr int kLineNumberFieldId = 1110;
+constexpr int kVerticalBarId = 12;
+constexpr int kHorizontalBarId = 10;
+constexpr int kPreviousButtonIds[2] = {1000, 1001};
+constexpr int kNextButtonIds[2] = {1003, 1002};
+// Images of the change-button list: next, previous, then their greyed forms,
+// then the browse and history buttons' images.
+constexpr int kNextImage = 0;
+constexpr int kPreviousImage = 1;
+constexpr int kBrowseImage = 4;
+constexpr int kHistoryImage = 5;
+constexpr COLORREF kImageMaskColour = RGB(0xC0, 0xC0, 0xC0);
 
-COLORREF StateColour(int state)
+HWND CreateField(HWND parent, int id, HFONT font, int rightMargin)
 {
-    switch (state) {
-    case 1: return RGB(255, 255, 170);  // changed
-    case 2: return RGB(200, 240, 200);  // inserted
-    case 3: return RGB(250, 205, 205);  // removed
-    default: return GetSysColor(COLOR_WINDOW);
-    }
+    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+                                 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageA(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, rightMargin));
+    return field;
+}
+
+HWND CreateScrollBar(HWND parent, int id, DWORD direction)
+{
+    return CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | WS_VISIBLE | direction, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+}
+
+void AddStyle(HWND window, LONG style)
+{
+    if (window)
+        SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | style);
 }
 
 }  // namespace
+
+CFileComparisonView::CFileComparisonView() = default;
+
+CFileComparisonView::~CFileComparisonView()
+{
+    // Children first: they call back into this object while they go.
+    for (int side = 0; side < 2; ++side) {
+        panels_[side].reset();
+        previousButtons_[side].reset();
+        nextButtons_[side].reset();
+        borders_[side].reset();
+        browseButtons_[side].reset();
+        historyButtons_[side].reset();
+    }
+    linesWindow_.reset();
+    if (titleFont_)
+        DeleteObject(titleFont_);
+    if (changeButtonImages_)
+        ImageList_Destroy(changeButtonImages_);
+}
 
 CFileComparisonDoc* CFileComparisonView::GetComparisonDocument() const
 {
     return dynamic_cast<CFileComparisonDoc*>(GetDocument());
 }
 
-void CFileComparisonView::CreateFields()
+CSettingsStore& CFileComparisonView::WritableSettings() const
 {
-    font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    for (HWND* field : {&firstField_, &secondField_}) {
-        int id = field == &firstField_ ? kFirstFieldId : kSecondFieldId;
-        *field = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                 Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleA(nullptr), nullptr);
-        SendMessageA(*field, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    return CLumaroApp::Current()->Settings();
+}
+
+const CSettingsStore& CFileComparisonView::Settings() const
+{
+    return WritableSettings();
+}
+
+const DiffResults* CFileComparisonView::Results() const
+{
+    CFileComparisonDoc* document = GetComparisonDocument();
+    return document ? document->GetResults() : nullptr;
+}
+
+int CFileComparisonView::ComparisonError() const
+{
+    CFileComparisonDoc* document = GetComparisonDocument();
+    return document ? document->GetLastError() : 0;
+}
+
+void CFileComparisonView::RegisterIdleHandler(IdleHandler* handler)
+{
+    CLumaroApp::Current()->RegisterIdleHandler(handler);
+}
+
+void CFileComparisonView::UnregisterIdleHandler(IdleHandler* handler)
+{
+    if (CLumaroApp* app = CLumaroApp::Current())
+        app->UnregisterIdleHandler(handler);
+}
+
+int CFileComparisonView::ShowMessage(const std::string& text, UINT style)
+{
+    return AppMessageBox(text, style);
+}
+
+void CFileComparisonView::RedrawLinkingLines()
+{
+    if (linesWindow_ && linesWindow_->Handle()) {
+        InvalidateRect(linesWindow_->Handle(), nullptr, FALSE);
+        UpdateWindow(linesWindow_->Handle());
     }
 }
 
-void CFileComparisonView::LayOutFields()
+int CFileComparisonView::OnCreate()
 {
-    RECT client = ClientRect();
-    int half = client.right / 2;
-    MoveWindow(firstField_, 0, 0, half - 1, fieldHeight_, TRUE);
-    MoveWindow(secondField_, half + 1, 0, client.right - half - 1, fieldHeight_, TRUE);
+    titleFontDescription_ = WritableSettings().GetString(StringSlot::EditFieldFont).c_str();
+    HDC dc = GetDC(Handle());
+    titleFont_ = CreateFontFromDescription(dc, titleFontDescription_.c_str(), 100);
+    ReleaseDC(Handle(), dc);
+    if (!titleFont_)
+        titleFont_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    AddStyle(GetParent(Handle()), WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    AddStyle(Handle(), WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+
+    linesWindow_ = std::make_unique<CLinesWin>(*this);
+    if (!linesWindow_->Create(Handle()))
+        return -1;
+    changeButtonImages_ = ImageList_LoadBitmap(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_CHANGE_BUTTONS), 10, 5,
+                                               kImageMaskColour);
+    toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    for (int side = 0; side < 2; ++side)
+        CreateSide(side);
+    FillFieldsFromHistory();
+    SetFocus(fileNameFields_[0]);
+    return 0;
+}
+
+void CFileComparisonView::CreateSide(int side)
+{
+    HWND view = Handle();
+    browseButtons_[side] = std::make_unique<CBrowseButton>();
+    browseButtons_[side]->Create(view, kBrowseButtonId + side, RECT{0, 0, 0, 0});
+    browseButtons_[side]->SetImage(changeButtonImages_, 10, 10, kBrowseImage, false);
+    historyButtons_[side] = std::make_unique<CBrowseButton>();
+    historyButtons_[side]->Create(view, kHistoryButtonId + side, RECT{0, 0, 0, 0});
+    historyButtons_[side]->SetImage(changeButtonImages_, 10, 10, kHistoryImage, true);
+    fileNameFields_[side] = CreateField(view, kFileNameFieldId + side, titleFont_, 33);
+    lineNumberFields_[side] = CreateField(view, kLineNumberFieldId + side, titleFont_, 1);
+
+    borders_[side] = std::make_unique<CFilePanelBorder>(*this, side);
+    borders_[side]->Create(view);
+    HWND border = borders_[side]->Handle();
+    verticalBars_[side] = CreateScrollBar(border, kVerticalBarId + side, SBS_VERT);
+    horizontalBars_[side] = CreateScrollBar(border, kHorizontalBarId + side, SBS_HORZ);
+    panels_[side] = std::make_unique<CFilePanel>(*this, side);
+    panels_[side]->Create(border);
+    previousButtons_[side] = std::make_unique<CNewFFRWButton>(IDS_PREVIOUS_CHANGE);
+    previousButtons_[side]->Create(border, kPreviousButtonIds[side], RECT{0, 0, 0, 0});
+    previousButtons_[side]->SetImages(changeButtonImages_, kPreviousImage, kPreviousImage);
+    nextButtons_[side] = std::make_unique<CNewFFRWButton>(IDS_NEXT_CHANGE);
+    nextButtons_[side]->Create(border, kNextButtonIds[side], RECT{0, 0, 0, 0});
+    nextButtons_[side]->SetImages(changeButtonImages_, kNextImage, kNextImage);
+    borders_[side]->Attach(side, panels_[side].get(), horizontalBars_[side], verticalBars_[side],
+                           previousButtons_[side].get(), nextButtons_[side].get());
+
+    if (toolTip_) {
+        const std::pair<HWND, UINT> tips[] = {{browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FILE},
+                                              {historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY}};
+        for (const auto& tip : tips) {
+            std::string text = LoadResourceText(tip.second);
+            TOOLINFOA info{};
+            info.cbSize = sizeof info;
+            info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            info.hwnd = view;
+            info.uId = reinterpret_cast<UINT_PTR>(tip.first);
+            info.lpszText = text.data();
+            SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+        }
+    }
+}
+
+// The fields show the placeholder until a name is typed, dropped or chosen;
+// their histories are offered by the history buttons.
+void CFileComparisonView::FillFieldsFromHistory()
+{
+    for (HWND field : fileNameFields_)
+        SetWindowTextA(field, kFilePlaceholder);
 }
 
 void CFileComparisonView::SetFilePaths(const std::string& first, const std::string& second)
 {
-    SetWindowTextA(firstField_, first.c_str());
-    SetWindowTextA(secondField_, second.c_str());
+    SetWindowTextA(fileNameFields_[0], first.c_str());
+    SetWindowTextA(fileNameFields_[1], second.c_str());
 }
 
-void CFileComparisonView::StartComparison()
+void CFileComparisonView::Compare()
 {
-    if (CFileComparisonDoc* document = GetComparisonDocument())
-        document->StartComparison(WindowText(firstField_).c_str(), WindowText(secondField_).c_str(),
-                                  false, false, false);
+    CFileComparisonDoc* document = GetComparisonDocument();
+    if (!document)
+        return;
+    document->StartComparison(WindowText(fileNameFields_[0]).c_str(), WindowText(fileNameFields_[1]).c_str(), false,
+                              false, false);
+    if (!document->IsComparisonComplete())
+        SetCursor(LoadCursorA(nullptr, IDC_WAIT));
 }
 
 void CFileComparisonView::OnInitialUpdate()
 {
-    Invalidate(true);
+    Layout();
 }
 
 void CFileComparisonView::OnUpdate(View*, long hint)
 {
-    if (hint == CFileComparisonDoc::HintComparisonDone) {
-        if (CFileComparisonDoc* document = GetComparisonDocument())
-            SetFilePaths(document->GetPath(0).c_str(), document->GetPath(1).c_str());
+    CFileComparisonDoc* document = GetComparisonDocument();
+    if (!document || !panels_[0])
+        return;
+    if (hint == CFileComparisonDoc::HintTitlesChanged) {
+        int show = document->GetPanelTitle(0).IsEmpty() ? SW_SHOW : SW_HIDE;
+        for (int side = 0; side < 2; ++side) {
+            ShowWindow(fileNameFields_[side], show);
+            ShowWindow(browseButtons_[side]->Handle(), show);
+            ShowWindow(historyButtons_[side]->Handle(), show);
+        }
+        Invalidate(true);
+        return;
     }
+    const DiffResults* results = document->GetResults();
+    if (hint != CFileComparisonDoc::HintOptionsChanged) {
+        if (results) {
+            bool rightByDefault = Settings().GetInteger(IntegerSlot::SelectRightChangesDefault) != 0;
+            for (int side = 0; side < 2; ++side)
+                mergeSelection_.sides[side].assign(results->GetBlockCount(), (side == 0) != rightByDefault ? 1 : 0);
+            SetFilePaths(document->GetPath(0).c_str(), document->GetPath(1).c_str());
+        } else if (document->UpdatesAtStart()) {
+            SetFilePaths("[comparing...]", "[please wait...]");
+            SetFocus(panels_[0]->Handle());
+        }
+    }
+    if (hint == CFileComparisonDoc::HintComparisonStarted || hint == CFileComparisonDoc::HintComparisonDone ||
+        hint == CFileComparisonDoc::HintOptionsChanged) {
+        if (document->IsComparisonComplete())
+            SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        for (auto& panel : panels_)
+            panel->ResetView(hint != CFileComparisonDoc::HintOptionsChanged);
+        if (linesWindow_)
+            linesWindow_->Invalidate(false);
+    }
+    if (hint == CFileComparisonDoc::HintComparisonDone) {
+        for (auto& border : borders_)
+            border->Layout();
+        Layout();
+        panels_[0]->MoveToBlock(+1, false, false);
+        for (int side = 0; side < 2; ++side)
+            WritableSettings().AddToHistory(FileHistoryList(side), WindowText(fileNameFields_[side]).c_str());
+    }
+    BuildOverviewStrips();
     Invalidate(true);
 }
 
-bool CFileComparisonView::OnCommand(UINT id)
+void CFileComparisonView::OnActivateFrame(bool active)
 {
-    switch (id) {
-    case ID_FIELD_ENTER:
-    case ID_VIEW_REFRESH:
-        StartComparison();
-        return true;
-    case ID_FIELD_NEXT:
-    case ID_FIELD_PREVIOUS: {
-        HWND next = GetFocus() == firstField_ ? secondField_ : firstField_;
-        SetFocus(next);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-bool CFileComparisonView::OnUpdateCommand(CommandState& state)
-{
-    switch (state.Id()) {
-    case ID_FIELD_ENTER:
-    case ID_VIEW_REFRESH:
-    case ID_FIELD_NEXT:
-    case ID_FIELD_PREVIOUS:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CFileComparisonView::Paint(HDC dc)
-{
-    RECT client = ClientRect();
-    RECT area{0, fieldHeight_ + 2, client.right, client.bottom};
-    FillRect(dc, &area, GetSysColorBrush(COLOR_WINDOW));
-    CFileComparisonDoc* document = GetComparisonDocument();
-    const DiffResults* results = document ? document->GetResults() : nullptr;
-    if (!results)
+    if (active)
         return;
-    HFONT old = static_cast<HFONT>(SelectObject(dc, GetStockObject(ANSI_FIXED_FONT)));
-    TEXTMETRICA metrics;
-    GetTextMetricsA(dc, &metrics);
-    int lineHeight = metrics.tmHeight;
-    int half = client.right / 2;
-    SetBkMode(dc, TRANSPARENT);
-    for (int side = 0; side < 2; ++side) {
-        uint32_t count = results->GetLineCount(side);
-        int left = side == 0 ? 0 : half + 1;
-        for (uint32_t line = 0; line < count; ++line) {
-            int top = area.top + static_cast<int>(line) * lineHeight;
-            if (top > client.bottom)
-                break;
-            RECT row{left, top, side == 0 ? half - 1 : client.right, top + lineHeight};
-            HBRUSH brush = CreateSolidBrush(StateColour(results->GetLineState(side, line)));
-            FillRect(dc, &row, brush);
-            DeleteObject(brush);
-            TextOutA(dc, left + 2, top, results->GetLineText(side, line),
-                     static_cast<int>(results->GetLineLengthWithoutEnd(side, line)));
-        }
-    }
-    SelectObject(dc, old);
+    HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus))
+        focusBeforeDeactivation_ = focus;
+}
+
+void CFileComparisonView::OnSetFocus()
+{
+    HWND target = focusBeforeDeactivation_;
+    if (!target || !IsWindow(target) || !IsChild(Handle(), target) || !IsWindowVisible(target))
+        target = fileNameFields_[0];
+    if (target)
+        SetFocus(target);
 }
 
 LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_CREATE:
-        CreateFields();
-        break;
+        if (DefaultProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
     case WM_SIZE:
-        LayOutFields();
-        Invalidate(true);
-        break;
-    case WM_SETFOCUS:
-        SetFocus(firstField_);
+        OnSize(static_cast<UINT>(wParam));
         return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(Handle(), &paint);
-        Paint(dc);
-        EndPaint(Handle(), &paint);
+    case WM_SYSCOLORCHANGE:
+        for (auto& border : borders_)
+            if (border)
+                SendMessageA(border->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+        Layout();
         return 0;
-    }
     case WM_ERASEBKGND:
         return 1;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == Handle() && LOWORD(lParam) == HTCLIENT && OnSetCursor())
+            return TRUE;
+        break;
+    case WM_LBUTTONDOWN:
+        OnLeftButtonDown(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLeftButtonDoubleClick(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_LBUTTONUP:
+        OnLeftButtonUp();
+        return 0;
+    case WM_SETFOCUS:
+        OnSetFocus();
+        return 0;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        for (int side = 0; side < 2; ++side) {
+            for (CBrowseButton* button : {browseButtons_[side].get(), historyButtons_[side].get()}) {
+                if (button && button->Handle() == item->hwndItem) {
+                    button->DrawItem(*item);
+                    return TRUE;
+                }
+            }
+        }
+        break;
+    }
+    case WM_COMMAND:
+        // The buttons inside the fields; the fields' own notifications are
+        // of no interest.
+        if (lParam && HIWORD(wParam) == BN_CLICKED) {
+            UINT id = LOWORD(wParam);
+            if (id == kBrowseButtonId || id == kBrowseButtonId + 1 || id == kHistoryButtonId ||
+                id == kHistoryButtonId + 1) {
+                OnCommand(id);
+                return 0;
+            }
+        }
+        break;
     default:
         break;
     }

@@ -102,6 +102,8 @@ LRESULT MdiChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return DefaultProc(message, wParam, lParam);
     }
     case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(wParam) == Handle() && ActiveView())
+            ActiveView()->OnActivateFrame(false);
         if (reinterpret_cast<HWND>(lParam) == Handle()) {
             if (mdiFrame_)
                 mdiFrame_->OnChildActivated(this);

@@ -24,6 +24,8 @@ public:
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
     virtual void OnUpdate(View* sender, long hint) { (void)sender; (void)hint; Invalidate(true); }
     virtual void OnActivateView(bool active) { (void)active; }
+    // The frame holding this view was activated or deactivated.
+    virtual void OnActivateFrame(bool active) { (void)active; }
 
 protected:
     // The registered window class views are created with.

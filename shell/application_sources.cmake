@@ -19,6 +19,8 @@ add_library(lumaro_application STATIC
   window_classes.cpp
   ${CMAKE_SOURCE_DIR}/engine/file_comparison_doc.cpp
   ${CMAKE_SOURCE_DIR}/file_compare/file_comparison_view.cpp
+  ${CMAKE_SOURCE_DIR}/file_compare/file_comparison_view_layout.cpp
+  ${CMAKE_SOURCE_DIR}/file_compare/file_comparison_view_commands.cpp
   ${CMAKE_SOURCE_DIR}/folder_compare/folder_comparison_doc.cpp
   ${CMAKE_SOURCE_DIR}/folder_compare/folder_comparison_frame.cpp
   ${CMAKE_SOURCE_DIR}/folder_compare/folder_comparison_view.cpp
@@ -29,7 +31,7 @@ target_include_directories(lumaro_application PUBLIC
   ${CMAKE_SOURCE_DIR}/folder_compare
   ${CMAKE_SOURCE_DIR}/resources)
 target_link_libraries(lumaro_application PUBLIC
-  lumaro_shell_panels lumaro_shell_dialogs lumaro_shell_jobs lumaro_shell_logic
+  lumaro_file_compare_windows lumaro_shell_buttons lumaro_shell_panels lumaro_shell_dialogs lumaro_shell_jobs lumaro_shell_logic
   lumaro_framework lumaro_options lumaro_engine lumaro_foundation
   ole32 oleaut32 shell32 comctl32 comdlg32 advapi32)
 

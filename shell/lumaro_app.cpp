@@ -268,7 +268,7 @@ FrameWindow* CLumaroApp::OpenFileComparison(const std::string& first, const std:
     if (!view)
         return nullptr;
     view->SetFilePaths(first, second);
-    view->StartComparison();
+    view->Compare();
     return opened.frame;
 }
 

@@ -184,6 +184,14 @@ void CTabPanelControlBar::AfterChange()
     InvalidateActiveFileViewEdge();
 }
 
+RECT CTabPanelControlBar::ActiveTabScreenRect() const
+{
+    RECT tab = TabRect(ActiveIndex());
+    if (tab.right > tab.left && Handle())
+        MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&tab), 2);
+    return tab;
+}
+
 // A maximised file comparison view draws a border that joins the bar; its
 // last two rows follow the tabs.
 void CTabPanelControlBar::InvalidateActiveFileViewEdge() const

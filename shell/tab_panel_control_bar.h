@@ -41,6 +41,8 @@ public:
     int BarHeight() const { return barHeight_; }
     // A tab's rectangle in client coordinates (empty for a bad index).
     RECT TabRect(int index) const;
+    // The active window's tab in screen coordinates (empty when none).
+    RECT ActiveTabScreenRect() const;
     // The text a tab shows (long titles cut short).
     std::string TabText(int index) const;
 

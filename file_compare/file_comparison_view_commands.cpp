@@ -1,0 +1,311 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "browse_button.h"
+#include "diff_constants.h"
+#include "diff_results.h"
+#include "file_comparison_doc.h"
+#include "file_comparison_view.h"
+#include "file_panel.h"
+#include "lumaro_app.h"
+#include "merge_boxes.h"
+#include "open_file_prompt.h"
+#include "resource_ids.h"
+#include "settings_store.h"
+#include "slot_table.h"
+#include "text_shortening.h"
+
+// The view's keys (Enter, Tab, Shift+Tab), its commands and their enabled and
+// checked rules, the history menus and Swap.
+
+namespace {
+
+constexpr int kBrowseButtonId = 1041;
+constexpr int kHistoryButtonId = 1099;
+constexpr size_t kShortNameLength = 32;
+
+enum MergeBytes { SelectAll, DeselectAll, SelectChanges };
+
+bool IsFocusIn(HWND window)
+{
+    HWND focus = GetFocus();
+    return window && focus && (focus == window || IsChild(window, focus));
+}
+
+std::string Shortened(const std::string& text)
+{
+    return AbbreviateMiddle(text.c_str(), kShortNameLength, "...").c_str();
+}
+
+}  // namespace
+
+bool CFileComparisonView::MergingAvailable() const
+{
+    return Results() && Settings().GetInteger(IntegerSlot::EnableMerging) != 0;
+}
+
+int CFileComparisonView::FocusedSide() const
+{
+    HWND focus = GetFocus();
+    if (!focus || (focus != Handle() && !IsChild(Handle(), focus)))
+        return activeSide_;
+    if (IsFocusIn(fileNameFields_[1]) || IsFocusIn(lineNumberFields_[1]) || IsFocusIn(panels_[1]->Handle()))
+        return 1;
+    return 0;
+}
+
+// Enter: from a name field compare; from a line-number field go to the line.
+void CFileComparisonView::OnEnter()
+{
+    for (int side = 0; side < 2; ++side) {
+        if (IsFocusIn(fileNameFields_[side])) {
+            SetFocus(panels_[side]->Handle());
+            Compare();
+            return;
+        }
+        if (IsFocusIn(lineNumberFields_[side]) && Results()) {
+            int count = static_cast<int>(Results()->GetLineCount(side));
+            int line = std::atoi(WindowText(lineNumberFields_[side]).c_str()) - 1;
+            line = count == 0 ? 0 : std::max(0, std::min(line, count - 1));
+            SetWindowTextA(lineNumberFields_[side], std::to_string(line + 1).c_str());
+            panels_[side]->GoToLine(line);
+            SetFocus(panels_[side]->Handle());
+            return;
+        }
+    }
+}
+
+// Tab and Shift+Tab cycle through the fields and panels that are visible. A
+// name typed into one field fills the other while it still shows the
+// placeholder.
+void CFileComparisonView::MoveFocus(bool forward)
+{
+    const HWND cycle[6] = {lineNumberFields_[0], fileNameFields_[0], fileNameFields_[1],
+                           lineNumberFields_[1], panels_[0]->Handle(), panels_[1]->Handle()};
+    int current = -1;
+    for (int i = 0; i < 6; ++i)
+        if (IsFocusIn(cycle[i]))
+            current = i;
+    int next = -1;
+    if (current < 0) {
+        next = forward ? 0 : 5;
+    } else {
+        for (int step = 1; step <= 6; ++step) {
+            int candidate = (current + (forward ? step : 6 - step)) % 6;
+            if (IsWindowVisible(cycle[candidate])) {
+                next = candidate;
+                break;
+            }
+        }
+    }
+    if (next < 0)
+        return;
+    if (forward && current == 1 && next == 2 && WindowText(fileNameFields_[1]) == kFilePlaceholder)
+        SetWindowTextA(fileNameFields_[1], WindowText(fileNameFields_[0]).c_str());
+    if (!forward && current == 2 && next == 1 && WindowText(fileNameFields_[0]) == kFilePlaceholder)
+        SetWindowTextA(fileNameFields_[0], WindowText(fileNameFields_[1]).c_str());
+    SetFocus(cycle[next]);
+    if (next == 1 || next == 2 || next == 0 || next == 3)
+        SendMessageA(cycle[next], EM_SETSEL, 0, -1);
+}
+
+void CFileComparisonView::OpenFile(int side)
+{
+    std::string path;
+    const char* title = side == 0 ? "Open First File" : "Open Second File";
+    if (PromptForOpenName(Handle(), title, WindowText(fileNameFields_[side]), path) != IDOK)
+        return;
+    SetWindowTextA(fileNameFields_[side], path.c_str());
+    Compare();
+}
+
+// The side's file history (entries 1 to 9 that are not empty) below its
+// history button; the chosen entry comes back as a command.
+void CFileComparisonView::ShowHistoryMenu(int side)
+{
+    HMENU menu = CreatePopupMenu();
+    const HistoryList list = FileHistoryList(side);
+    int items = 0;
+    for (int k = 1; k < list.size; ++k) {
+        std::string entry = Settings().GetString(HistoryEntry(list, k)).c_str();
+        if (entry.empty())
+            continue;
+        char number[16];
+        std::snprintf(number, sizeof number, "&%d ", k);
+        AppendMenuA(menu, MF_STRING, ID_PICK_FILE_HISTORY_FIRST + k - 1, (number + entry).c_str());
+        ++items;
+    }
+    historyMenuSide_ = static_cast<unsigned char>(side);
+    if (items > 0) {
+        RECT button;
+        GetWindowRect(historyButtons_[side]->Handle(), &button);
+        HWND target = GetAncestor(Handle(), GA_ROOT);
+        TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, (button.left + button.right) / 2,
+                       (button.top + button.bottom) / 2, 0, target, nullptr);
+    }
+    DestroyMenu(menu);
+}
+
+void CFileComparisonView::PickHistoryEntry(int entry)
+{
+    const int side = historyMenuSide_;
+    std::string text = Settings().GetString(HistoryEntry(FileHistoryList(side), entry)).c_str();
+    if (!text.empty())
+        SetWindowTextA(fileNameFields_[side], text.c_str());
+}
+
+void CFileComparisonView::Swap()
+{
+    std::string first = WindowText(fileNameFields_[0]);
+    std::string second = WindowText(fileNameFields_[1]);
+    SetFilePaths(second, first);
+    if (CFileComparisonDoc* document = GetComparisonDocument()) {
+        if (!document->GetPanelTitle(0).IsEmpty())
+            document->SetPanelTitles(document->GetPanelTitle(1), document->GetPanelTitle(0));
+    }
+    Compare();
+}
+
+void CFileComparisonView::SetMergeBytes(int side, int mode)
+{
+    const DiffResults* results = Results();
+    if (!results)
+        return;
+    std::vector<uint8_t>& bytes = mergeSelection_.sides[side];
+    const DiffBlock* blocks = results->GetBlocks();
+    for (size_t k = 0; k < bytes.size() && k < results->GetBlockCount(); ++k) {
+        switch (mode) {
+        case SelectAll: bytes[k] = 1; break;
+        case DeselectAll: bytes[k] = 0; break;
+        default: {
+            uint32_t count = panel_input::BlockCount(blocks[k], side);
+            uint32_t start = panel_input::BlockStart(blocks[k], side);
+            bytes[k] = count > 0 && results->GetLineState(side, start) != DiffConstants::Unchanged ? 1 : 0;
+            break;
+        }
+        }
+    }
+    panels_[side]->RedrawMergeOverlay();
+}
+
+// "Save To <name>..." for the items that save the merged file over one side.
+std::string CFileComparisonView::SaveToText(int side) const
+{
+    std::string name = side == 0 ? "First File" : "Second File";
+    CFileComparisonDoc* document = GetComparisonDocument();
+    if (document && !document->GetPanelTitle(0).IsEmpty())
+        name = document->GetPanelTitle(side).c_str();
+    else if (Results())
+        name = WindowText(fileNameFields_[side]);
+    return "Save To " + Shortened(name) + "...";
+}
+
+std::string CFileComparisonView::HandOverName(int side) const
+{
+    CFileComparisonDoc* document = GetComparisonDocument();
+    if (document && !document->GetPanelTitle(0).IsEmpty())
+        return document->GetPanelTitle(side).c_str();
+    return Shortened(WindowText(fileNameFields_[side]));
+}
+
+bool CFileComparisonView::OnCommand(UINT id)
+{
+    if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST) {
+        PickHistoryEntry(static_cast<int>(id - ID_PICK_FILE_HISTORY_FIRST) + 1);
+        return true;
+    }
+    switch (id) {
+    case ID_FIELD_ENTER: OnEnter(); return true;
+    case ID_FIELD_NEXT: MoveFocus(true); return true;
+    case ID_FIELD_PREVIOUS: MoveFocus(false); return true;
+    case ID_FILE_OPEN_FIRST:
+    case kBrowseButtonId: OpenFile(0); return true;
+    case ID_FILE_OPEN_SECOND:
+    case kBrowseButtonId + 1: OpenFile(1); return true;
+    case kHistoryButtonId: ShowHistoryMenu(0); return true;
+    case kHistoryButtonId + 1: ShowHistoryMenu(1); return true;
+    case ID_VIEW_REFRESH: Compare(); return true;
+    case ID_PANEL_SWAP_FILES: Swap(); return true;
+    case ID_PANEL_CLOSE:
+        PostMessageA(GetParent(Handle()), WM_CLOSE, 0, 0);
+        return true;
+    case ID_PANEL_ENABLE_MERGING: {
+        CSettingsStore& settings = WritableSettings();
+        settings.SetInteger(IntegerSlot::EnableMerging, settings.GetInteger(IntegerSlot::EnableMerging) ? 0 : 1);
+        CLumaroApp::Current()->NotifySettingsChanged();
+        return true;
+    }
+    case ID_FIRST_SELECT_ALL: SetMergeBytes(0, SelectAll); return true;
+    case ID_FIRST_DESELECT_ALL: SetMergeBytes(0, DeselectAll); return true;
+    case ID_FIRST_SELECT_CHANGES: SetMergeBytes(0, SelectChanges); return true;
+    case ID_SECOND_SELECT_ALL: SetMergeBytes(1, SelectAll); return true;
+    case ID_SECOND_DESELECT_ALL: SetMergeBytes(1, DeselectAll); return true;
+    case ID_SECOND_SELECT_CHANGES: SetMergeBytes(1, SelectChanges); return true;
+    case ID_WINDOW_SPLIT_HORIZONTALLY:
+    case ID_WINDOW_SPLIT_VERTICALLY:
+        stacked_ = stacked_ ? 0 : 1;
+        Layout();
+        Invalidate(false);
+        return true;
+    case ID_EDIT_COPY:
+        for (auto& panel : panels_)
+            if (GetFocus() == panel->Handle())
+                panel->Copy();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CFileComparisonView::OnUpdateCommand(CommandState& state)
+{
+    const UINT id = state.Id();
+    if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST)
+        return true;
+    switch (id) {
+    case ID_FIELD_ENTER:
+    case ID_FIELD_NEXT:
+    case ID_FIELD_PREVIOUS:
+    case ID_FILE_OPEN_FIRST:
+    case ID_FILE_OPEN_SECOND:
+    case ID_VIEW_REFRESH:
+    case ID_PANEL_CLOSE:
+        return true;
+    case ID_PANEL_SWAP_FILES:
+        state.Enable(Results() != nullptr);
+        return true;
+    case ID_PANEL_ENABLE_MERGING:
+        state.SetCheck(Settings().GetInteger(IntegerSlot::EnableMerging) != 0 ? 1 : 0);
+        return true;
+    case ID_FIRST_SELECT_ALL:
+    case ID_FIRST_DESELECT_ALL:
+    case ID_FIRST_SELECT_CHANGES:
+    case ID_SECOND_SELECT_ALL:
+    case ID_SECOND_DESELECT_ALL:
+    case ID_SECOND_SELECT_CHANGES:
+        state.Enable(MergingAvailable());
+        return true;
+    case ID_FILE_SAVE_TO_FIRST:
+    case ID_FILE_SAVE_TO_SECOND:
+        // Saving the merged file comes with the merge model; until then the
+        // items only show where they would save.
+        state.SetText(SaveToText(id == ID_FILE_SAVE_TO_FIRST ? 0 : 1));
+        state.Enable(false);
+        return true;
+    case ID_WINDOW_SPLIT_HORIZONTALLY:
+        state.SetCheck(stacked_ ? 1 : 0);
+        return true;
+    case ID_WINDOW_SPLIT_VERTICALLY:
+        state.SetCheck(stacked_ ? 0 : 1);
+        return true;
+    case ID_EDIT_COPY: {
+        bool enabled = false;
+        for (auto& panel : panels_)
+            enabled = enabled || (GetFocus() == panel->Handle() && panel->HasSelection());
+        state.Enable(enabled);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
