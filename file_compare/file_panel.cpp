@@ -1,24 +1,418 @@
 #include "file_panel.h"
 
-#include "file_panel_host.h"
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <string>
 
-// Stubs until creation, fonts and painting are written.
-bool CFilePanel::LineSettings::ExpandTabs() const { return false; }
-int32_t CFilePanel::LineSettings::ExpandTabsTo() const { return 4; }
-bool CFilePanel::LineSettings::HideCRLF() const { return true; }
-bool CFilePanel::HasLines() const { return false; }
-int CFilePanel::LineCount() const { return 0; }
-void CFilePanel::ResetView(bool) {}
-int CFilePanel::OnCreate() { return 0; }
-void CFilePanel::OnDestroy() {}
-void CFilePanel::OnSize(int width, int height) { clientWidth_ = width; clientHeight_ = height; }
-void CFilePanel::OnPaint() { PAINTSTRUCT paint; BeginPaint(Handle(), &paint); EndPaint(Handle(), &paint); }
-void CFilePanel::CreateStyleFonts() {}
-void CFilePanel::DeleteStyleFonts() {}
-void CFilePanel::MeasureLineHeight() {}
-void CFilePanel::PaintLines(HDC) {}
-void CFilePanel::DrawMergeOverlay(HDC) {}
-void CFilePanel::RedrawMergeOverlay() {}
-bool CFilePanel::OptionOn(int) const { return false; }
-bool CFilePanel::PrepareLine(int) { return false; }
-int CFilePanel::WidthTo(int, int, HDC) { return 0; }
+#include "diff_results.h"
+#include "file_panel_border.h"
+#include "file_panel_host.h"
+#include "gdi_fonts.h"
+#include "merge_boxes.h"
+#include "panel_painting.h"
+#include "settings_slots.h"
+#include "settings_store.h"
+
+// Creation, the style fonts and the line height, and painting: the lines in
+// their styles with the selection, then the merge boxes and the extension of
+// the linking lines on top. Which lines, rows and columns are drawn is decided
+// by panel_painting; this file only draws.
+
+namespace {
+
+constexpr int kStateCount = 4;
+constexpr int kCheckMarkStrokes = 3;
+
+StringSlot StyleFontSlot(int state)
+{
+    return static_cast<StringSlot>(static_cast<int>(StringSlot::UnchangedFont) + state);
+}
+
+IntegerSlot StyleColourSlot(int state)
+{
+    return static_cast<IntegerSlot>(static_cast<int>(IntegerSlot::UnchangedFgnd) + state);
+}
+
+// A description that could not be read leaves its style in the system font.
+HGDIOBJ FontOrSystem(HFONT font)
+{
+    return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
+}
+
+int TextWidth(HDC dc, const char* text, int length)
+{
+    if (length <= 0)
+        return 0;
+    SIZE size{};
+    return GetTextExtentPointA(dc, text, length, &size) ? size.cx : 0;
+}
+
+void DrawPiece(HDC dc, int x, int y, const char* text, int length)
+{
+    if (length > 0)
+        ExtTextOutA(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+}
+
+// A one-pixel frame: top and left edges in one colour, bottom and right edges
+// in the other (the bottom-right corner belongs to the second).
+void Draw3dRect(HDC dc, const RECT& box, int topLeftColour, int bottomRightColour)
+{
+    HBRUSH topLeft = GetSysColorBrush(topLeftColour);
+    HBRUSH bottomRight = GetSysColorBrush(bottomRightColour);
+    const RECT top{box.left, box.top, box.right - 1, box.top + 1};
+    const RECT left{box.left, box.top, box.left + 1, box.bottom - 1};
+    const RECT right{box.right - 1, box.top, box.right, box.bottom};
+    const RECT bottom{box.left, box.bottom - 1, box.right, box.bottom};
+    FillRect(dc, &top, topLeft);
+    FillRect(dc, &left, topLeft);
+    FillRect(dc, &right, bottomRight);
+    FillRect(dc, &bottom, bottomRight);
+}
+
+void DrawCheckMark(HDC dc, const RECT& box)
+{
+    const int left = box.left + 3;
+    const int top = box.top + 2;
+    for (int k = 0; k < kCheckMarkStrokes; ++k) {
+        MoveToEx(dc, left, top + 3 + k, nullptr);
+        LineTo(dc, left + 2, top + 5 + k);
+        LineTo(dc, left + 7, top + k);
+    }
+}
+
+void DrawHorizontalLine(HDC dc, int y, int right)
+{
+    MoveToEx(dc, 0, y, nullptr);
+    LineTo(dc, right, y);
+}
+
+// Unchanged blocks have lines on both sides, the first of them unchanged.
+bool IsUnchangedBlock(const DiffResults& results, const DiffBlock& block)
+{
+    return block.firstCount > 0 && block.secondCount > 0 &&
+           results.GetLineState(0, block.firstStart) == 0;
+}
+
+}  // namespace
+
+bool CFilePanel::LineSettings::ExpandTabs() const
+{
+    return host_.Settings().GetInteger(IntegerSlot::ExpandTabs) != 0;
+}
+
+int32_t CFilePanel::LineSettings::ExpandTabsTo() const
+{
+    return host_.Settings().GetInteger(IntegerSlot::ExpandTabsTo);
+}
+
+bool CFilePanel::LineSettings::HideCRLF() const
+{
+    return host_.Settings().GetInteger(IntegerSlot::HideCRLF) != 0;
+}
+
+bool CFilePanel::HasLines() const
+{
+    return LineCount() > 0;
+}
+
+int CFilePanel::LineCount() const
+{
+    const DiffResults* results = host_.Results();
+    return results ? static_cast<int>(results->GetLineCount(side_)) : 0;
+}
+
+bool CFilePanel::OptionOn(int integerSlot) const
+{
+    return host_.Settings().GetInteger(static_cast<IntegerSlot>(integerSlot)) != 0;
+}
+
+int CFilePanel::OnCreate()
+{
+    CreateStyleFonts();
+    MeasureLineHeight();
+    return 0;
+}
+
+void CFilePanel::OnDestroy()
+{
+    if (dragging_)
+        host_.UnregisterIdleHandler(this);
+    dragging_ = false;
+    DeleteStyleFonts();
+}
+
+void CFilePanel::OnSize(int width, int height)
+{
+    clientWidth_ = width;
+    clientHeight_ = height;
+    UpdateScrollBars();
+}
+
+void CFilePanel::ResetView(bool resetPositions)
+{
+    if (resetPositions) {
+        verticalPosition_ = horizontalPosition_ = 0;
+        documentHeight_ = documentWidth_ = 0;
+        caretLine_ = caretColumn_ = 0;
+        anchorLine_ = anchorColumn_ = 0;
+        desiredColumn_ = 0;
+    }
+    // Before anything measures a line: the tab options may have changed while
+    // the cached line's key stayed the same.
+    expandedLine_.Reset();
+    if (!Handle())
+        return;
+    CreateStyleFonts();
+    MeasureLineHeight();
+    Invalidate(true);
+    UpdateScrollBars();
+    PlaceCaret();
+    if (CFilePanelBorder* border = host_.Border(side_)) {
+        for (HWND bar : {border->VerticalBar(), border->HorizontalBar()})
+            if (bar)
+                InvalidateRect(bar, nullptr, TRUE);
+        border->UpdateChangeButtons();
+    }
+}
+
+void CFilePanel::CreateStyleFonts()
+{
+    HDC dc = GetDC(Handle());
+    for (int state = 0; state < kStateCount; ++state) {
+        if (styleFonts_[state])
+            DeleteObject(styleFonts_[state]);
+        const KxString description = host_.Settings().GetString(StyleFontSlot(state));
+        styleFonts_[state] = CreateFontFromDescription(dc, description.c_str(), 100);
+    }
+    ReleaseDC(Handle(), dc);
+}
+
+void CFilePanel::DeleteStyleFonts()
+{
+    for (HFONT& font : styleFonts_) {
+        if (font)
+            DeleteObject(font);
+        font = nullptr;
+    }
+}
+
+void CFilePanel::MeasureLineHeight()
+{
+    HDC dc = GetDC(Handle());
+    if (!dc)
+        return;
+    const std::string text = panel_painting::MeasuringText();
+    HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+    std::array<int32_t, kStateCount> heights{};
+    for (int state = 0; state < kStateCount; ++state) {
+        SelectObject(dc, FontOrSystem(styleFonts_[state]));
+        RECT rect{0, 0, panel_painting::kMeasuringRectSize, panel_painting::kMeasuringRectSize};
+        DrawTextA(dc, text.data(), static_cast<int>(text.size()), &rect, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        heights[state] = rect.bottom - rect.top;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(Handle(), dc);
+    lineHeight_ = panel_painting::LineHeightFromStyleHeights(heights);
+}
+
+bool CFilePanel::PrepareLine(int line)
+{
+    const DiffResults* results = host_.Results();
+    if (!results || line < 0 || line >= LineCount())
+        return false;
+    try {
+        const uint32_t index = static_cast<uint32_t>(line);
+        expandedLine_.SetLine(line, results->GetLineText(side_, index), results->GetLineLength(side_, index));
+        return true;
+    } catch (const std::exception&) {
+        // Too long to expand or out of memory: the line shows as empty.
+        return false;
+    }
+}
+
+int CFilePanel::WidthTo(int line, int column, HDC dc)
+{
+    const DiffResults* results = host_.Results();
+    if (!results || line < 0 || line >= LineCount())
+        return 0;
+    const bool ownDc = dc == nullptr;
+    if (ownDc)
+        dc = GetDC(Handle());
+    HGDIOBJ oldFont = SelectObject(dc, FontOrSystem(styleFonts_[results->GetLineState(side_, line) & 3]));
+    int width = 0;
+    if (column > 0 && PrepareLine(line)) {
+        const uint32_t displayColumn =
+            std::min(expandedLine_.SourceToColumn(static_cast<uint32_t>(column)), expandedLine_.GetLength());
+        width = TextWidth(dc, expandedLine_.GetText(), static_cast<int>(displayColumn));
+    }
+    if (ownDc) {
+        SelectObject(dc, oldFont);
+        ReleaseDC(Handle(), dc);
+    }
+    return width;
+}
+
+void CFilePanel::OnPaint()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    if (HasLines()) {
+        PaintLines(dc);
+        DrawMergeOverlay(dc);
+    }
+    EndPaint(Handle(), &paint);
+}
+
+void CFilePanel::PaintLines(HDC dc)
+{
+    using namespace panel_painting;
+    const DiffResults* results = host_.Results();
+    const VisibleLines lines = VisibleLineRange(LineCount(), lineHeight_, verticalPosition_, clientHeight_);
+    if (!results || lines.IsEmpty())
+        return;
+
+    const int originX = TextOriginX(horizontalPosition_);
+    const bool showNumbers = OptionOn(static_cast<int>(IntegerSlot::ShowLineNumbers));
+    const int textX = TextStartX(originX, showNumbers);
+    // The selection runs from whichever of anchor and caret comes first.
+    const bool caretFirst = caretLine_ < anchorLine_ || (caretLine_ == anchorLine_ && caretColumn_ < anchorColumn_);
+    const int startLine = caretFirst ? caretLine_ : anchorLine_;
+    const int startColumn = caretFirst ? caretColumn_ : anchorColumn_;
+    const int endLine = caretFirst ? anchorLine_ : caretLine_;
+    const int endColumn = caretFirst ? anchorColumn_ : caretColumn_;
+
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    COLORREF colour = RGB(0, 0, 0);
+    const COLORREF oldColour = SetTextColor(dc, colour);
+    HGDIOBJ font = nullptr;
+    HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+
+    int y = FirstRowTop(lines, lineHeight_, verticalPosition_);
+    for (int line = lines.first; line <= lines.last; ++line, y += lineHeight_) {
+        const int state = results->GetLineState(side_, static_cast<uint32_t>(line)) & 3;
+        HGDIOBJ lineFont = FontOrSystem(styleFonts_[state]);
+        if (lineFont != font) {
+            SelectObject(dc, lineFont);
+            font = lineFont;
+        }
+        const COLORREF lineColour =
+            static_cast<COLORREF>(host_.Settings().GetInteger(StyleColourSlot(state)));
+        if (lineColour != colour) {
+            SetTextColor(dc, lineColour);
+            colour = lineColour;
+        }
+        const bool prepared = PrepareLine(line);
+        const char* text = prepared ? expandedLine_.GetText() : "";
+        const int displayLength = prepared ? static_cast<int>(expandedLine_.GetDisplayLength()) : 0;
+
+        if (showNumbers) {
+            const std::string number = LineNumberText(line);
+            DrawPiece(dc, originX, y, number.data(), static_cast<int>(number.size()));
+        }
+        if (!DrawsSelectionPieces(line, focused_, startLine, endLine)) {
+            DrawPiece(dc, textX, y, text, UnselectedDrawLength(displayLength));
+            continue;
+        }
+        const int lineEnd = prepared ? static_cast<int>(expandedLine_.GetSourceDisplayLength()) : 0;
+        const ColumnRange source = SelectedSourceColumns(line, startLine, startColumn, endLine, endColumn, lineEnd);
+        const int begin = prepared ? static_cast<int>(expandedLine_.SourceToColumn(source.begin)) : 0;
+        const int end = prepared ? static_cast<int>(expandedLine_.SourceToColumn(source.end)) : 0;
+        const SelectionPieces pieces = SplitSelectedLine(begin, end, displayLength);
+
+        int x = textX;
+        DrawPiece(dc, x, y, text, pieces.before.end);
+        x += TextWidth(dc, text, pieces.before.end);
+        const int selectedLength = pieces.selected.end - pieces.selected.begin;
+        if (selectedLength > 0) {
+            const char* selected = text + pieces.selected.begin;
+            const int width = TextWidth(dc, selected, selectedLength);
+            const RECT highlight{x, y, x + width, y + lineHeight_};
+            FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            DrawPiece(dc, x, y, selected, selectedLength);
+            SetTextColor(dc, colour);
+            x += width;
+        }
+        DrawPiece(dc, x, y, text + pieces.after.begin, pieces.after.end - pieces.after.begin);
+    }
+
+    SetBkMode(dc, oldMode);
+    SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColour);
+}
+
+void CFilePanel::DrawMergeOverlay(HDC dc)
+{
+    using namespace panel_input;
+    mergeBoxes_.clear();
+    const bool extendLines = OptionOn(static_cast<int>(IntegerSlot::ExtendLinkingLines));
+    const bool merging = OptionOn(static_cast<int>(IntegerSlot::EnableMerging));
+    const DiffResults* results = host_.Results();
+    if ((!extendLines && !merging) || !results || results->GetBlockCount() == 0 || lineHeight_ <= 0)
+        return;
+    const DiffBlock* blocks = results->GetBlocks();
+    const uint32_t blockCount = results->GetBlockCount();
+    const std::vector<uint8_t>& chosen = host_.MergeSelection().sides[side_];
+
+    HPEN linkingPen = CreatePen(PS_SOLID, 1,
+                                static_cast<COLORREF>(host_.Settings().GetInteger(IntegerSlot::LinkingLinesFgnd)));
+    HPEN checkPen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
+    HBRUSH windowBrush = GetSysColorBrush(COLOR_WINDOW);
+    HGDIOBJ oldPen = SelectObject(dc, linkingPen);
+
+    // From the block just above the first visible line: its end may still
+    // show, and an insertion point there lies on the boundary.
+    const int32_t firstVisible = BlockContainingLine(blocks, blockCount, side_, verticalPosition_ / lineHeight_);
+    const uint32_t first = firstVisible >= 1 ? static_cast<uint32_t>(firstVisible - 1) : 0;
+    const int64_t bottomRow = static_cast<int64_t>(verticalPosition_) + clientHeight_;
+    for (uint32_t index = first; index < blockCount; ++index) {
+        const DiffBlock& block = blocks[index];
+        const int64_t top = static_cast<int64_t>(lineHeight_) * BlockStart(block, side_);
+        if (top > bottomRow)
+            break;
+        const int64_t count = BlockCount(block, side_);
+        const int topC = static_cast<int>(top - verticalPosition_);
+        const int bottomC = static_cast<int>(top - verticalPosition_ + lineHeight_ * count - (count > 0 ? 1 : 0));
+
+        if (extendLines && !IsUnchangedBlock(*results, block) && bottomC >= 0) {
+            DrawHorizontalLine(dc, topC, clientWidth_ + 1);
+            DrawHorizontalLine(dc, bottomC, clientWidth_ + 1);
+        }
+        if (!merging || bottomC == topC)
+            continue;
+        RECT box;
+        box.left = clientWidth_ - kMergeBoxColumn;
+        box.top = topC + (lineHeight_ - kMergeBoxSize) / 2;
+        box.right = clientWidth_ - 1;
+        box.bottom = box.top + kMergeBoxSize;
+        mergeBoxes_.push_back(box);
+        RECT frame = box;
+        Draw3dRect(dc, frame, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+        InflateRect(&frame, -1, -1);
+        Draw3dRect(dc, frame, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        InflateRect(&frame, -1, -1);
+        FillRect(dc, &frame, windowBrush);
+        if (index < chosen.size() && chosen[index]) {
+            SelectObject(dc, checkPen);
+            DrawCheckMark(dc, box);
+            SelectObject(dc, linkingPen);
+        }
+    }
+
+    SelectObject(dc, oldPen);
+    DeleteObject(linkingPen);
+    DeleteObject(checkPen);
+}
+
+void CFilePanel::RedrawMergeOverlay()
+{
+    if (!Handle() || !HasLines())
+        return;
+    HDC dc = GetDC(Handle());
+    HideCaret(Handle());
+    DrawMergeOverlay(dc);
+    ShowCaret(Handle());
+    ReleaseDC(Handle(), dc);
+}
