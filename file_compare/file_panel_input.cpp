@@ -230,9 +230,12 @@ void CFilePanel::SetSelection(int anchorLine, int anchorColumn, int caretLine, i
 
 void CFilePanel::PlaceCaretQuietly(int line)
 {
+    // Nothing else is redrawn, but a focused panel must not go on showing a
+    // highlight or a caret where the selection no longer is.
+    if (focused_)
+        InvalidateSelection();
     caretLine_ = anchorLine_ = line;
     caretColumn_ = anchorColumn_ = 0;
-    // Not redrawn, but a caret the panel shows must not stay at the old place.
     PlaceCaret();
 }
 

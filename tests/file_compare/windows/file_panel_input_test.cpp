@@ -205,6 +205,46 @@ TEST(FilePanelInput, DraggingRegistersWithTheTickerUntilTheButtonIsReleased)
     EXPECT_TRUE(panel.OnIdleTick()) << "without the capture the ticker drops the panel";
 }
 
+TEST(FilePanelInput, HoldingThePointerBelowThePanelKeepsExtendingTheSelection)
+{
+    PanelTestWindow window;
+    window.SetTexts(Lines(300, "line "), Lines(300, "line "));
+    CFilePanel& panel = *window.Panel(0);
+    const int h = panel.LineHeight();
+    Click(panel.Handle(), WM_LBUTTONDOWN, 50, h / 2);
+    POINT below{50, panel.ClientHeight() + 3 * h};
+    ClientToScreen(panel.Handle(), &below);
+    SetCursorPos(below.x, below.y);
+
+    EXPECT_FALSE(panel.OnIdleTick());
+    EXPECT_FALSE(panel.OnIdleTick());
+    EXPECT_GT(panel.VerticalPosition(), 0);
+    EXPECT_EQ(panel.AnchorLine(), 0);
+    EXPECT_GT(panel.CaretLine(), panel.ClientHeight() / h);
+    EXPECT_LT(panel.CaretLine() * h, panel.VerticalPosition() + panel.ClientHeight()) << "the caret is in view";
+    Click(panel.Handle(), WM_LBUTTONUP, 50, h / 2);
+}
+
+TEST(FilePanelInput, ControlArrowsScrollWithoutMovingTheCaret)
+{
+    PanelTestWindow window;
+    window.SetTexts(Lines(300, "line "), Lines(300, "line "));
+    CFilePanel& panel = *window.Panel(0);
+    SetFocus(panel.Handle());
+    PressKey(panel.Handle(), VK_DOWN, false, true);
+    PressKey(panel.Handle(), VK_DOWN, false, true);
+    PressKey(panel.Handle(), VK_RIGHT, false, true);
+    EXPECT_EQ(panel.VerticalPosition(), 16);
+    EXPECT_EQ(panel.HorizontalPosition(), 8);
+    PressKey(panel.Handle(), VK_UP, false, true);
+    PressKey(panel.Handle(), VK_LEFT, false, true);
+    PressKey(panel.Handle(), VK_LEFT, false, true);
+    EXPECT_EQ(panel.VerticalPosition(), 8);
+    EXPECT_EQ(panel.HorizontalPosition(), 0);
+    EXPECT_EQ(panel.CaretLine(), 0);
+    EXPECT_EQ(panel.CaretColumn(), 0);
+}
+
 TEST(FilePanelInput, AnEmptyFileIgnoresKeys)
 {
     PanelTestWindow window;
@@ -222,7 +262,22 @@ TEST(FilePanelInput, AnEmptyFileIgnoresKeys)
     EXPECT_FALSE(panel.MoveToBlock(1, false, true));
 }
 
-TEST(FilePanelInput, TheFocusedSelectionIsHighlighted)
+// Pixels of the highlight colour among the first line's first 56 text columns.
+int HighlightedPixels(PanelTestWindow& window, CFilePanel& panel)
+{
+    PanelTestWindow::Pump();
+    const int textLeft = window.Store().GetInteger(IntegerSlot::ShowLineNumbers) ? 35 : 3;
+    HDC dc = GetDC(panel.Handle());
+    int highlighted = 0;
+    for (int y = 0; y < panel.LineHeight(); ++y) {
+        for (int x = textLeft + 1; x < textLeft + 57; ++x)
+            highlighted += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
+    }
+    ReleaseDC(panel.Handle(), dc);
+    return highlighted;
+}
+
+TEST(FilePanelInput, TheSelectionIsHighlightedOnlyWhileItAndTheFocusLast)
 {
     PanelTestWindow window;
     window.SetTexts("alpha beta gamma\nsecond line\n", "alpha beta gamma\nother line\n");
@@ -230,16 +285,36 @@ TEST(FilePanelInput, TheFocusedSelectionIsHighlighted)
     SetFocus(panel.Handle());
     panel.SetSelection(0, 0, 1, 6, true, false);
     window.SaveScreenshot("Z:/tmp/i_selection.bmp");
+    // Most of the text is on the highlight colour (glyphs cover the rest).
+    EXPECT_GT(HighlightedPixels(window, panel), panel.LineHeight() * 56 / 2);
 
-    // Most of the first line's text is on the highlight colour (glyphs cover the rest).
-    const int textLeft = window.Store().GetInteger(IntegerSlot::ShowLineNumbers) ? 35 : 3;
-    HDC dc = GetDC(panel.Handle());
-    int highlighted = 0;
-    int total = 0;
-    for (int y = 0; y < panel.LineHeight(); ++y) {
-        for (int x = textLeft + 1; x < textLeft + 57; ++x, ++total)
-            highlighted += GetPixel(dc, x, y) == GetSysColor(COLOR_HIGHLIGHT);
-    }
-    ReleaseDC(panel.Handle(), dc);
-    EXPECT_GT(highlighted, total / 2);
+    // A field, not the other panel: leaving that would move this panel's caret.
+    SetFocus(window.LineNumberField(0));
+    EXPECT_EQ(HighlightedPixels(window, panel), 0) << "no highlight without the focus";
+    SetFocus(panel.Handle());
+    EXPECT_GT(HighlightedPixels(window, panel), 0) << "the focus brings it back";
+
+    panel.SetSelection(1, 0, 1, 0, false, false);
+    EXPECT_EQ(HighlightedPixels(window, panel), 0) << "the line left the selection and was repainted";
+}
+
+TEST(FilePanelInput, TheArrowShowsOverMergeBoxes)
+{
+    PanelTestWindow window;
+    window.Store().SetInteger(IntegerSlot::EnableMerging, 1);
+    window.SetTexts("a\nb\n", "a\nc\n");
+    CFilePanel& panel = *window.Panel(0);
+    POINT box{panel.ClientWidth() - 7, 5};
+    ClientToScreen(panel.Handle(), &box);
+    SetCursorPos(box.x, box.y);
+    EXPECT_TRUE(SendMessageA(panel.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(panel.Handle()),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+
+    POINT text{40, 5};
+    ClientToScreen(panel.Handle(), &text);
+    SetCursorPos(text.x, text.y);
+    SendMessageA(panel.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(panel.Handle()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_IBEAM));
 }
