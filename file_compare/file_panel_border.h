@@ -47,6 +47,10 @@ protected:
 private:
     void OnPaint();
     void OnCommand(int id);
+    void OnScroll(HWND bar, int code, int thumb);
+    void OnMouseActivate();
+    bool PanelVisible() const;
+    bool PanelHasFocus() const;
 
     FilePanelHost& host_;
     CFilePanelDropTarget* dropTarget_ = nullptr;
@@ -57,4 +61,5 @@ private:
     CNewFFRWButton* previousButton_ = nullptr;
     CNewFFRWButton* nextButton_ = nullptr;
     bool bothBarsShown_ = false;
+    RECT cornerSquare_{0, 0, 0, 0};  // painted in the button face while both bars show
 };
