@@ -1,13 +1,16 @@
 // The panel border: where it puts the scroll bars and change buttons, what it
 // shows for a missing file, and what dropped files do.
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "file_panel_drop_target.h"
 #include "panel_test_window.h"
 
 namespace {
@@ -181,4 +184,84 @@ TEST(FilePanelBorder, ChangeButtonsFollowWhetherAMoveWouldHappen)
     SendMessageA(border.Handle(), WM_COMMAND, MAKEWPARAM(1000, 0), reinterpret_cast<LPARAM>(previous));
     EXPECT_EQ(panel.Handle(), GetFocus());
     EXPECT_LT(panel.VerticalPosition(), bottom);
+}
+
+namespace {
+
+// A drag source's data: a shell file list (DROPFILES and the names), or
+// some other format only.
+class DraggedData : public IDataObject {
+public:
+    explicit DraggedData(const std::vector<std::string>& names, bool offersFiles) : offersFiles_(offersFiles)
+    {
+        for (const std::string& name : names)
+            list_ += name + '\0';
+        list_ += '\0';
+    }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        *object = iid == IID_IUnknown || iid == IID_IDataObject ? this : nullptr;
+        return *object ? S_OK : E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
+    {
+        return offersFiles_ && format->cfFormat == CF_HDROP ? S_OK : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
+    {
+        if (QueryGetData(format) != S_OK)
+            return DV_E_FORMATETC;
+        HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + list_.size());
+        auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+        header->pFiles = sizeof(DROPFILES);
+        std::memcpy(header + 1, list_.data(), list_.size());
+        GlobalUnlock(memory);
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = memory;
+        medium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+
+private:
+    std::string list_;
+    bool offersFiles_;
+};
+
+}  // namespace
+
+TEST(FilePanelDropTarget, TakesFileListsOnlyAndHandsTheNamesToTheBorder)
+{
+    PanelTestWindow window;
+    auto* target = new CFilePanelDropTarget(*window.Border(0));
+    const std::vector<std::string> names = {"C:\\a\\first.txt", "C:\\b\\second.txt"};
+    DWORD effect = DROPEFFECT_COPY;
+
+    DraggedData text(names, false);
+    target->DragEnter(&text, 0, POINTL{}, &effect);
+    EXPECT_EQ(DROPEFFECT_NONE, effect);
+    target->Drop(&text, 0, POINTL{}, &effect);
+    EXPECT_EQ(DROPEFFECT_NONE, effect);
+    EXPECT_EQ(0, window.compareCalls);
+
+    DraggedData files(names, true);
+    target->DragEnter(&files, 0, POINTL{}, &effect);
+    EXPECT_EQ(DROPEFFECT_COPY, effect);
+    target->DragOver(0, POINTL{}, &effect);
+    EXPECT_EQ(DROPEFFECT_COPY, effect);
+    target->Drop(&files, 0, POINTL{}, &effect);
+    EXPECT_EQ(DROPEFFECT_COPY, effect);
+    EXPECT_EQ(names[0], FieldText(window.FileNameField(0)));
+    EXPECT_EQ(names[1], FieldText(window.FileNameField(1)));
+    EXPECT_EQ(1, window.compareCalls);
+    target->Release();
 }
