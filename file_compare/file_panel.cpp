@@ -260,6 +260,9 @@ void CFilePanel::OnPaint()
     if (HasLines()) {
         PaintLines(dc);
         DrawMergeOverlay(dc);
+    } else {
+        // No boxes are drawn, so none may stay clickable from earlier results.
+        mergeBoxes_.clear();
     }
     EndPaint(Handle(), &paint);
 }

@@ -48,10 +48,15 @@ void ApplyScrollBar(HWND bar, const ScrollBarSettings& settings, bool paged)
     }
 }
 
+// Redrawing a bar costs more than repainting a strip of text, and the wheel
+// and linking set positions many times per gesture: the bar is redrawn once,
+// with the next paint, and only when its position changed.
 void SetBarPosition(HWND bar, int position)
 {
-    if (bar)
-        SetScrollPos(bar, SB_CTL, position, TRUE);
+    if (!bar || GetScrollPos(bar, SB_CTL) == position)
+        return;
+    SetScrollPos(bar, SB_CTL, position, FALSE);
+    InvalidateRect(bar, nullptr, FALSE);
 }
 
 }  // namespace
