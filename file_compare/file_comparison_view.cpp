@@ -157,10 +157,10 @@ void CFileComparisonView::CreateSide(int side)
     HWND view = Handle();
     browseButtons_[side] = std::make_unique<CBrowseButton>();
     browseButtons_[side]->Create(view, kBrowseButtonId + side, RECT{0, 0, 0, 0});
-    browseButtons_[side]->SetImage(changeButtonImages_, 10, 10, kBrowseImage, false);
+    browseButtons_[side]->SetImage(changeButtonImages_, 10, 7, kBrowseImage, false);
     historyButtons_[side] = std::make_unique<CBrowseButton>();
     historyButtons_[side]->Create(view, kHistoryButtonId + side, RECT{0, 0, 0, 0});
-    historyButtons_[side]->SetImage(changeButtonImages_, 10, 10, kHistoryImage, true);
+    historyButtons_[side]->SetImage(changeButtonImages_, 10, 7, kHistoryImage, true);
     fileNameFields_[side] = CreateField(view, kFileNameFieldId + side, titleFont_, 33);
     lineNumberFields_[side] = CreateField(view, kLineNumberFieldId + side, titleFont_, 1);
 

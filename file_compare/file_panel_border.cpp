@@ -252,6 +252,10 @@ LRESULT CFilePanelBorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEACTIVATE:
         OnMouseActivate();
         return MA_NOACTIVATE;
+    case WM_SIZE:
+        if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && panel_)
+            Layout();
+        break;
     case WM_SYSCOLORCHANGE:
         Layout();
         break;

@@ -58,8 +58,10 @@ void PutOnClipboard(UINT format, size_t size, Fill fill)
 
 void CFilePanel::Copy()
 {
+    // With nothing selected, Ctrl+C must not wipe what the user copied
+    // elsewhere.
     const DiffResults* results = host_.Results();
-    if (!results || results->GetLineCount(side_) == 0)
+    if (!results || results->GetLineCount(side_) == 0 || !HasSelection())
         return;
     if (!OpenClipboard(Handle())) {
         host_.ShowMessage(LoadResourceText(IDS_CLIPBOARD_BUSY), MB_OK);

@@ -91,7 +91,8 @@ NEXT_CHANGE_ARROW = [
 
 def change_button_images():
     """Next, previous, greyed next, greyed previous: 10 x 7 images, the
-    5 x 7 arrow at the top-left (the button centres that part)."""
+    5 x 7 arrow at the top-left (the button centres that part); then the
+    browse and history buttons' images."""
     images = []
     for colour in (K, D):
         for rows in (NEXT_CHANGE_ARROW, NEXT_CHANGE_ARROW[::-1]):
@@ -101,7 +102,19 @@ def change_button_images():
                     if ch == "X":
                         img.put(x, y, colour)
             images.append(img)
-    return images
+    # The buttons inside the file-name fields: three dots for browsing (the
+    # button sets them on its bottom edge) and a small down arrow for the
+    # history list.
+    browse = Canvas(10, 7, CHANGE_BUTTON_MASK)
+    for x in (1, 4, 7):
+        for dx in (0, 1):
+            for y in (5, 6):
+                browse.put(x + dx, y, K)
+    history = Canvas(10, 7, CHANGE_BUTTON_MASK)
+    for y, width in enumerate((7, 5, 3, 1)):
+        for x in range(width):
+            history.put(1 + y + x, 1 + y, K)
+    return images + [browse, history]
 
 
 def toolbar_image(index):

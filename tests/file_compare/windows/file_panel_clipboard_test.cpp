@@ -118,13 +118,17 @@ TEST(FilePanelClipboard, ABusyClipboardIsReportedAndLeftAlone)
     EXPECT_EQ(ClipboardText(), "one") << "the failed attempt left the clipboard closed";
 }
 
-TEST(FilePanelClipboard, AnEmptyFileCopiesNothing)
+// An empty file, or a file with nothing selected: Ctrl+C keeps what the
+// clipboard held.
+TEST(FilePanelClipboard, NothingSelectedLeavesTheClipboardAlone)
 {
-    PanelTestWindow window;
-    window.SetTexts("", "a\n");
-    PutText(window.Frame(), "kept");
-    PressControl(window.Panel(0)->Handle(), 'C');
-    window.Panel(0)->Copy();
-    EXPECT_EQ(ClipboardText(), "kept");
-    EXPECT_TRUE(window.messages.empty());
+    for (const char* first : {"", "a\nb\n"}) {
+        PanelTestWindow window;
+        window.SetTexts(first, "a\n");
+        PutText(window.Frame(), "kept");
+        PressControl(window.Panel(0)->Handle(), 'C');
+        window.Panel(0)->Copy();
+        EXPECT_EQ(ClipboardText(), "kept") << "first file \"" << first << "\"";
+        EXPECT_TRUE(window.messages.empty());
+    }
 }
