@@ -34,7 +34,9 @@ constexpr COLORREF kImageMaskColour = RGB(0xC0, 0xC0, 0xC0);
 
 HWND CreateField(HWND parent, int id, HFONT font, int rightMargin)
 {
-    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
+    // Clip-siblings: the browse and history buttons lie over the field's right end.
+    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL,
                                  0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleA(nullptr), nullptr);
     SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -163,6 +163,17 @@ bool MdiFrame::OnUpdateCommand(CommandState& state)
     }
 }
 
+void MdiFrame::RecalcLayout()
+{
+    FrameWindow::RecalcLayout();
+    // A maximised child fills the client whatever its size was before; the
+    // client must not offer to scroll to where it used to reach.
+    BOOL maximised = FALSE;
+    if (mdiClient_ && SendMessageA(mdiClient_, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)) &&
+        maximised)
+        ShowScrollBar(mdiClient_, SB_BOTH, FALSE);
+}
+
 LRESULT MdiFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {

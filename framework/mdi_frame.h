@@ -26,6 +26,7 @@ public:
 
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CommandState& state) override;
+    void RecalcLayout() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
