@@ -10,4 +10,12 @@ if [ ! -f "$prefix/system.reg" ]; then
   "$loader" wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Test windows come and go by the hundred on a display without a window
+# manager; Wine would wait two seconds for one each time a managed window is
+# hidden. Leave every window unmanaged in this prefix.
+if [ ! -f "$prefix/.unmanaged-windows" ]; then
+  "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  wineserver -w || true
+  touch "$prefix/.unmanaged-windows"
+fi
 exec "$loader" "$@"

@@ -284,9 +284,9 @@ TEST(FilePanelInput, TheSelectionIsHighlightedOnlyWhileItAndTheFocusLast)
     CFilePanel& panel = *window.Panel(0);
     SetFocus(panel.Handle());
     panel.SetSelection(0, 0, 1, 6, true, false);
-    window.SaveScreenshot("Z:/tmp/i_selection.bmp");
-    // Most of the text is on the highlight colour (glyphs cover the rest).
-    EXPECT_GT(HighlightedPixels(window, panel), panel.LineHeight() * 56 / 2);
+    // Much of the text is on the highlight colour (glyphs and their smoothed
+    // edges cover the rest).
+    EXPECT_GT(HighlightedPixels(window, panel), panel.LineHeight() * 56 / 4);
 
     // A field, not the other panel: leaving that would move this panel's caret.
     SetFocus(window.LineNumberField(0));

@@ -49,11 +49,9 @@ HWND CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent,
 PanelTestWindow::PanelTestWindow(int width, int height)
 {
     RegisterClasses();
-    RECT rect{0, 0, width, height};
-    AdjustWindowRect(&rect, WS_OVERLAPPEDWINDOW, FALSE);
-    frame_ = CreateWindowExA(0, kTestFrameClass, "Panel test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                             rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    // A plain pop-up: its client area is exactly the size asked for.
+    frame_ = CreateWindowExA(0, kTestFrameClass, "Panel test", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     int borderWidth = (width - 64) / 2;
     for (int side = 0; side < 2; ++side) {
         int left = side == 0 ? 8 : 8 + borderWidth + 48;
