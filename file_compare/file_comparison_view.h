@@ -81,6 +81,7 @@ private:
 
     // --- file_comparison_view_layout.cpp: layout, splitter, painting ---
     void OnSize(UINT sizeType);
+    void Relayout();
     bool FrameMaximised() const;
     ViewLayoutInput LayoutInput() const;
     RECT GripRect() const;

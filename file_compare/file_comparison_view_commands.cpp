@@ -244,10 +244,7 @@ bool CFileComparisonView::OnCommand(UINT id)
     case ID_WINDOW_SPLIT_HORIZONTALLY:
     case ID_WINDOW_SPLIT_VERTICALLY:
         stacked_ = stacked_ ? 0 : 1;
-        Layout();
-        // The borders trade places: their panels' old pictures must not be
-        // carried along.
-        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+        Relayout();
         return true;
     case ID_EDIT_COPY:
         for (auto& panel : panels_)

@@ -126,6 +126,14 @@ void CFileComparisonView::Layout()
     BuildOverviewStrips();
 }
 
+// After the split changed: the children move and resize, and the pictures
+// the system carries along with a moved window are not to be trusted.
+void CFileComparisonView::Relayout()
+{
+    Layout();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 void CFileComparisonView::BuildOverviewStrips()
 {
     if (!panels_[0])
@@ -231,9 +239,7 @@ void CFileComparisonView::OnMouseMove(POINT point)
         SplitPercentageForDrag(point.x, point.y, client.right, client.bottom, stacked_ != 0, splitPercentage_);
     if (percentage != splitPercentage_) {
         splitPercentage_ = percentage;
-        Layout();
-        Invalidate(false);
-        UpdateWindow(Handle());
+        Relayout();
     }
 }
 
@@ -252,11 +258,8 @@ void CFileComparisonView::OnLeftButtonDoubleClick(POINT point)
         OnLeftButtonDown(point);
         return;
     }
-    if (ResetSplitPercentage(splitPercentage_)) {
-        Layout();
-        Invalidate(false);
-        UpdateWindow(Handle());
-    }
+    if (ResetSplitPercentage(splitPercentage_))
+        Relayout();
 }
 
 void CFileComparisonView::OnPaint()

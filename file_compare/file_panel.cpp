@@ -144,6 +144,10 @@ void CFilePanel::OnDestroy()
 
 void CFilePanel::OnSize(int width, int height)
 {
+    // The merge boxes and linking-line extensions follow the right edge:
+    // what was drawn before the resize is no longer where it belongs.
+    if (width != clientWidth_)
+        InvalidateRect(Handle(), nullptr, TRUE);
     clientWidth_ = width;
     clientHeight_ = height;
     UpdateScrollBars();

@@ -25,4 +25,27 @@ xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 sleep 1
 e2e_screenshot "$E2E_SHOTS/file-window-history-menu.png"
 xdotool key Escape
+sleep 0.5
+
+# The splitter grip sits above the gap between the borders: dragging it
+# right widens the first border, a double click shares the width evenly again.
+borders() {  # x,y,w,h of both borders, left one first
+    e2e_windows lumaro.exe | awk -F'\t' 'tolower($5) == "lumaro::panelborderclass" { print $6 }' | sort -t, -k1,1n
+}
+border_width() {  # side
+    borders | awk -F, -v side="$1" 'NR == side + 1 { print $3 }'
+}
+IFS=, read -r x0 y0 w0 h0 <<<"$(borders | sed -n 1p)"
+IFS=, read -r x1 y1 w1 h1 <<<"$(borders | sed -n 2p)"
+grip_x=$(((x0 + w0 + x1) / 2))
+grip_y=$((y0 - 5))
+even=$(border_width 0)
+xdotool mousemove "$grip_x" "$grip_y" mousedown 1 mousemove $((grip_x + 60)) "$grip_y" mousemove $((grip_x + 120)) "$grip_y" mouseup 1
+sleep 1
+wider=$(border_width 0)
+[ "$wider" -gt $((even + 100)) ] || e2e_fail "the first border is $wider pixels wide after the drag, $even before"
+e2e_screenshot "$E2E_SHOTS/file-window-split-dragged.png"
+xdotool mousemove $((grip_x + 120)) "$grip_y" click --repeat 2 --delay 80 1
+sleep 1
+e2e_assert_eq "$even" "$(border_width 0)" "first border width after a double click on the grip"
 e2e_log "screenshots: $E2E_SHOTS/file-window-maximised.png, file-window-history-menu.png"
