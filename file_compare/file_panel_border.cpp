@@ -67,7 +67,7 @@ void CFilePanelBorder::Attach(int side, CFilePanel* panel, HWND horizontalBar, H
     verticalBar_ = verticalBar;
     previousButton_ = previousButton;
     nextButton_ = nextButton;
-    dropTarget_->Register();
+    dropTarget_->Register(Handle());
 }
 
 bool CFilePanelBorder::PanelVisible() const

@@ -132,7 +132,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (created == -1 || !CreateBars())
             return -1;
         dropTarget_ = new CMainFrameDropTarget(*this);
-        dropTarget_->Register();
+        dropTarget_->Register(Handle());
         return created;
     }
     case kFileComparisonDoneReport:

@@ -1,0 +1,43 @@
+#pragma once
+#include <windows.h>
+#include <ole2.h>
+
+#include <string>
+#include <vector>
+
+// A window's OLE drop target for files dragged from the shell: a drag is
+// accepted, with the copy effect, while its data offers a file list (and the
+// derived class accepts the place); a drop hands over the names in order.
+// Reference counted: the owner releases it after revoking it.
+class FileDropTarget : public IDropTarget {
+public:
+    // Registers the target on the window; false when OLE refused.
+    bool Register(HWND window);
+    void Revoke();
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override;
+    ULONG STDMETHODCALLTYPE Release() override;
+    HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL point, DWORD* effect) override;
+    HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL point, DWORD* effect) override;
+    HRESULT STDMETHODCALLTYPE DragLeave() override;
+    HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL point, DWORD* effect) override;
+
+protected:
+    FileDropTarget() = default;
+    virtual ~FileDropTarget() = default;
+
+    // Whether files may be dropped at this screen point.
+    virtual bool AcceptsAt(POINTL point) const { (void)point; return true; }
+    // The dropped files, shortcuts resolved; never empty.
+    virtual void OnDropFiles(const std::vector<std::string>& names) = 0;
+    // The window shortcut searches are parented to.
+    HWND Window() const { return window_; }
+
+private:
+    DWORD Effect(POINTL point) const;
+
+    HWND window_ = nullptr;
+    LONG references_ = 1;
+    bool offersFiles_ = false;
+};
