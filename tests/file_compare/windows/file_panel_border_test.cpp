@@ -12,6 +12,7 @@
 
 #include "file_panel_drop_target.h"
 #include "panel_test_window.h"
+#include "window.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ std::string LongText(int lines, const char* prefix)
     for (int i = 0; i < lines; ++i)
         text += prefix + std::to_string(i) + "\n";
     return text;
-}
-
-std::string FieldText(HWND field)
-{
-    char buffer[MAX_PATH * 2] = {};
-    GetWindowTextA(field, buffer, sizeof buffer);
-    return buffer;
 }
 
 }  // namespace
@@ -149,8 +143,8 @@ TEST(FilePanelBorder, DroppedFilesSkipFoldersAndFillBothFields)
         SetWindowTextA(window.FileNameField(1), "untouched");
         // Dropped on the second border: its own field is the second one.
         window.Border(1)->DropFiles(c.names);
-        EXPECT_EQ(c.ownField, FieldText(window.FileNameField(1)));
-        EXPECT_EQ(c.otherField, FieldText(window.FileNameField(0)));
+        EXPECT_EQ(c.ownField, WindowText(window.FileNameField(1)));
+        EXPECT_EQ(c.otherField, WindowText(window.FileNameField(0)));
         EXPECT_EQ(c.compares, window.compareCalls);
     }
     fs::remove_all(folder);
@@ -260,8 +254,8 @@ TEST(FilePanelDropTarget, TakesFileListsOnlyAndHandsTheNamesToTheBorder)
     EXPECT_EQ(DROPEFFECT_COPY, effect);
     target->Drop(&files, 0, POINTL{}, &effect);
     EXPECT_EQ(DROPEFFECT_COPY, effect);
-    EXPECT_EQ(names[0], FieldText(window.FileNameField(0)));
-    EXPECT_EQ(names[1], FieldText(window.FileNameField(1)));
+    EXPECT_EQ(names[0], WindowText(window.FileNameField(0)));
+    EXPECT_EQ(names[1], WindowText(window.FileNameField(1)));
     EXPECT_EQ(1, window.compareCalls);
     target->Release();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panel_test_window.h"
+#include "window.h"
 #include "settings_slots.h"
 
 namespace {
@@ -42,13 +43,6 @@ std::string Lines(int count, const char* prefix)
     return text;
 }
 
-std::string FieldText(HWND window)
-{
-    char buffer[64] = {};
-    GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
-}
-
 }  // namespace
 
 TEST(FilePanelInput, ControlPageDownVisitsEveryBlockAndStopsAtTheLast)
@@ -82,7 +76,7 @@ TEST(FilePanelInput, ShiftHoldsTheAnchorWhileTheCaretMoves)
     EXPECT_EQ(panel.AnchorColumn(), 1);
     EXPECT_EQ(panel.CaretLine(), 1);
     EXPECT_EQ(panel.CaretColumn(), 3);
-    EXPECT_EQ(FieldText(window.LineNumberField(1)), "2");
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "2");
     PressKey(panel.Handle(), VK_HOME, false, true);
     EXPECT_FALSE(panel.HasSelection());
     EXPECT_EQ(panel.CaretLine(), 0);
@@ -171,7 +165,7 @@ TEST(FilePanelInput, GoToLineCentresTheLineAndKeepsTheFieldSelection)
     EXPECT_EQ(panel.CaretLine(), 150);
     EXPECT_EQ(panel.CaretColumn(), 0);
     EXPECT_FALSE(panel.HasSelection());
-    EXPECT_EQ(FieldText(field), "151");
+    EXPECT_EQ(WindowText(field), "151");
     DWORD start = 0;
     DWORD end = 0;
     SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
