@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The flat listing of one folder tree: relative paths in pre-order, folders
+// ending in a backslash, filtered by their own names. Runs on the folder
+// comparison worker.
+class FileList {
+public:
+    // Thrown out of Scan.
+    struct Error {
+        enum Code : int32_t { CannotList = 0, Stopped = 2 };
+        int32_t code = CannotList;
+        std::string text;          // CannotList: the search specification that failed
+        uint32_t systemError = 0;  // CannotList: GetLastError after it
+    };
+
+    // stopEvent: a manual-reset event handle (borrowed), tested before each entry.
+    explicit FileList(void* stopEvent);
+
+    // Empties the list, then walks the tree from folderPath. Throws Error.
+    void Scan(const std::string& folderPath, bool listFolders, bool recurse, const std::string& ignoreFilter,
+              const std::string& includeFilter);
+
+    std::vector<std::string>& Entries() { return entries_; }
+    const std::vector<std::string>& Entries() const { return entries_; }
+    size_t Count() const { return entries_.size(); }
+
+private:
+    void Walk(std::string folderPath, const std::string& relativePrefix);
+
+    void* stopEvent_;
+    std::string ignoreFilter_;
+    std::string includeFilter_;
+    std::vector<std::string> entries_;
+    bool listFolders_ = false;
+    bool recurse_ = false;
+};

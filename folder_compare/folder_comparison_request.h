@@ -1,0 +1,64 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "folder_item.h"
+
+// What a folder comparison job works on and publishes: the two folders, the
+// error found while listing them, the two result trees and the rows in
+// order. Shared by the view and the running job through a reference count;
+// the worker adds items and rows under the lock, the view reads rows below
+// the published count under the same lock.
+class FolderComparisonRequest {
+public:
+    // Error flags.
+    static constexpr int32_t kFirstNotFound = 1;   // reserved: a folder that is not found
+    static constexpr int32_t kSecondNotFound = 2;
+    static constexpr int32_t kFirstUnlistable = 4;
+    static constexpr int32_t kSecondUnlistable = 8;
+
+    FolderComparisonRequest(std::string firstFolder, std::string secondFolder);
+    FolderComparisonRequest(const FolderComparisonRequest&) = delete;
+    FolderComparisonRequest& operator=(const FolderComparisonRequest&) = delete;
+
+    void AddRef();
+    // Frees the request, both trees and every row with the last reference.
+    void Release();
+
+    std::mutex& Lock() { return lock_; }
+
+    // The job's stop signal (a manual-reset event handle, not owned), stored
+    // by whoever starts the job.
+    void* stopEvent = nullptr;
+    const std::string firstFolder;
+    const std::string secondFolder;
+    // Written by the worker before its final reports; read after them.
+    int32_t errorFlags = 0;
+    std::string errorText;
+    uint32_t systemError = 0;
+
+    // Under the lock.
+    FolderItem* FirstRoot() const { return roots_[0]; }
+    FolderItem* SecondRoot() const { return roots_[1]; }
+    // Makes both roots (empty name, state None, expanded).
+    void CreateRoots();
+    // A new item owned by the request (not yet linked anywhere).
+    FolderItem* NewItem();
+    // Appends a row and counts it published.
+    void Publish(const EntryPair& row);
+    size_t RowCount() const { return rows_.size(); }
+    const EntryPair& Row(size_t index) const { return *rows_[index]; }
+
+private:
+    ~FolderComparisonRequest();
+
+    std::atomic<int32_t> references_{1};
+    std::mutex lock_;
+    FolderItem* roots_[2] = {nullptr, nullptr};
+    std::vector<std::unique_ptr<FolderItem>> items_;
+    std::vector<std::unique_ptr<EntryPair>> rows_;
+};
