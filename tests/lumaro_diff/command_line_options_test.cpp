@@ -53,6 +53,24 @@ TEST(CommandLineOptions, ValidArgumentLists) {
     }
 }
 
+TEST(CommandLineOptions, FolderMode) {
+    ParsedCommandLine parsed =
+        ParseCommandLine({"-r", "--quick", "--no-recurse", "--ignore=*.obj;Debug\\", "--include=*.c", "-i", "a", "b"});
+    ASSERT_EQ("", parsed.error);
+    EXPECT_TRUE(parsed.options.folders);
+    EXPECT_TRUE(parsed.options.quick);
+    EXPECT_FALSE(parsed.options.recurse);
+    EXPECT_EQ("*.obj;Debug\\", parsed.options.ignoreFilter);
+    EXPECT_EQ("*.c", parsed.options.includeFilter);
+    EXPECT_EQ(4, parsed.options.flags);
+
+    parsed = ParseCommandLine({"-r", "a", "b"});
+    ASSERT_EQ("", parsed.error);
+    EXPECT_FALSE(parsed.options.quick);
+    EXPECT_TRUE(parsed.options.recurse);
+    EXPECT_EQ("", parsed.options.ignoreFilter);
+}
+
 TEST(CommandLineOptions, OperandsThatLookLikeOptions) {
     ParsedCommandLine parsed = ParseCommandLine({"--", "-i", "--blocks"});
     ASSERT_EQ("", parsed.error);
@@ -98,6 +116,13 @@ const ErrorCase kInvalid[] = {
     {{"-U3", "--blocks", "a", "b"}, "options '-U' and '--blocks' conflict"},
     {{"--chars", "-i", "a", "b"}, "'--chars' compares bytes exactly and takes no ignore option"},
     {{"--chars", "-u", "a", "b"}, "'--chars' has no unified form; use '--blocks', '--brief' or neither"},
+    {{"--quick", "a", "b"}, "'--quick' applies to folder comparisons only (-r)"},
+    {{"--ignore=*.o", "a", "b"}, "'--ignore' applies to folder comparisons only (-r)"},
+    {{"-r", "--chars", "a", "b"}, "'-r' compares folders by lines; '--chars' does not apply"},
+    {{"-r", "--blocks", "a", "b"}, "'-r' lists one row per entry; '--blocks' does not apply"},
+    {{"-r", "--ignore", "a", "b"}, "option '--ignore' requires patterns, as in --ignore=*.obj;Debug\\"},
+    {{"-r", "--quick=1", "a", "b"}, "option '--quick' doesn't allow an argument"},
+    {{"-r", "--ignore-line-endings", "a", "b"}, "'-r' ignores line ends only together with all space; use '-w'"},
 };
 
 TEST(CommandLineOptions, InvalidArgumentLists) {

@@ -82,6 +82,15 @@ private:
             if (!ParseCount(width, &options_.tabWidth)) error_ = "invalid tab width '" + width + "'";
             return;
         }
+        if (name == "--ignore" || name == "--include") {
+            if (!hasValue) {
+                error_ = "option '" + name + "' requires patterns, as in " + name + "=*.obj;Debug\\";
+                return;
+            }
+            (name == "--ignore" ? options_.ignoreFilter : options_.includeFilter) = value;
+            folderOption_ = name;
+            return;
+        }
         if (name == "--unified") {
             SetForm(OutputForm::Unified, name);
             if (hasValue && !ParseCount(value, &options_.context)) error_ = "invalid context length '" + value + "'";
@@ -89,7 +98,7 @@ private:
         }
         if (hasValue) {
             if (flag != 0 || name == "--chars" || name == "--blocks" || name == "--brief" || name == "--help" ||
-                name == "--version") {
+                name == "--version" || name == "--quick" || name == "--no-recurse") {
                 error_ = "option '" + name + "' doesn't allow an argument";
             } else {
                 error_ = "unknown option '" + name + "'";
@@ -104,6 +113,12 @@ private:
             SetForm(OutputForm::Blocks, name);
         } else if (name == "--brief") {
             SetForm(OutputForm::Brief, name);
+        } else if (name == "--quick") {
+            options_.quick = true;
+            folderOption_ = name;
+        } else if (name == "--no-recurse") {
+            options_.recurse = false;
+            folderOption_ = name;
         } else if (name == "--help") {
             options_.showHelp = true;
         } else if (name == "--version") {
@@ -123,6 +138,9 @@ private:
                 break;
             case 'w':
                 options_.flags |= DiffConstants::IgnoreAll | DiffConstants::IgnoreLineEndings;
+                break;
+            case 'r':
+                options_.folders = true;
                 break;
             case 'u':
                 SetForm(OutputForm::Unified, "-u");
@@ -156,6 +174,21 @@ private:
     }
 
     void CheckCombination() {
+        if (options_.folders) {
+            if (options_.characters) {
+                error_ = "'-r' compares folders by lines; '--chars' does not apply";
+            } else if (!formOption_.empty()) {
+                error_ = "'-r' lists one row per entry; '" + formOption_ + "' does not apply";
+            } else if ((options_.flags & DiffConstants::IgnoreLineEndings) &&
+                       !(options_.flags & DiffConstants::IgnoreAll)) {
+                error_ = "'-r' ignores line ends only together with all space; use '-w'";
+            }
+            return;
+        }
+        if (!folderOption_.empty()) {
+            error_ = "'" + folderOption_ + "' applies to folder comparisons only (-r)";
+            return;
+        }
         if (!options_.characters) return;
         if (options_.flags != 0) {
             error_ = "'--chars' compares bytes exactly and takes no ignore option";
@@ -168,6 +201,7 @@ private:
     size_t next_ = 0;
     CommandLineOptions options_;
     std::string formOption_;  // the option that chose the output form, if any
+    std::string folderOption_;  // the last option only folder mode takes, if any
     std::string error_;
 };
 
@@ -177,7 +211,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { 
 
 const char* HelpText() {
     return "Usage: lumaro-diff [OPTION]... FIRST SECOND\n"
-           "Compare two files line by line (or byte by byte) and show the differences.\n"
+           "   or: lumaro-diff -r [FOLDER OPTION]... FIRST_FOLDER SECOND_FOLDER\n"
+           "Compare two files line by line (or byte by byte) and show the differences,\n"
+           "or compare two folder trees.\n"
            "\n"
            "Comparison:\n"
            "      --ignore-leading-space  spaces and tabs at the start of a line are not\n"
@@ -220,5 +256,23 @@ const char* HelpText() {
            "Only regular files are compared. A missing FIRST or SECOND is compared as\n"
            "empty: the outcome is shown, then the error.\n"
            "\n"
-           "Exit status: 0 if the files are identical, 1 if they differ, 2 on trouble.\n";
+           "Folders (-r, the Windows build only): one line per entry of either tree, in\n"
+           "the order the folder window lists them:\n"
+           "  DEPTH<TAB>FIRST STATE<TAB>SECOND STATE<TAB>PATH\n"
+           "STATE is folder, unchanged, changed, inserted, removed or newer, and - for\n"
+           "the side that lacks the entry; PATH is relative, folders end in a\n"
+           "backslash. Files are compared by their text (the comparison options above\n"
+           "apply, -w or --ignore-all-space also ignoring line ends) unless --quick\n"
+           "is given.\n"
+           "      --quick                 compare files by time and size only\n"
+           "      --no-recurse            only the entries directly in the two folders\n"
+           "      --ignore=PATTERNS       leave out entries whose own name matches one of\n"
+           "                              the patterns (* and ?, separated by ; or ,; a\n"
+           "                              folder's name ends in a backslash)\n"
+           "      --include=PATTERNS      keep only entries that match, unless --ignore\n"
+           "                              lets them pass\n"
+           "\n"
+           "Exit status: 0 if the files are identical, 1 if they differ, 2 on trouble.\n"
+           "With -r: 0 if every entry is unchanged or a folder, 1 otherwise, 2 when a\n"
+           "folder cannot be listed.\n";
 }

@@ -12,6 +12,13 @@ struct CommandLineOptions {
     bool characters = false;  // the byte engine instead of the line engine
     OutputForm form = OutputForm::Unified;
     int context = 3;      // lines of context around unified hunks
+    // Folder mode (-r): the two operands are folders, compared as the folder
+    // comparison window compares them.
+    bool folders = false;
+    bool quick = false;         // time and size only; the default is thorough
+    bool recurse = true;        // --no-recurse clears it
+    std::string ignoreFilter;   // --ignore=PATTERNS; empty when not in use
+    std::string includeFilter;  // --include=PATTERNS; empty when not in use
     bool showHelp = false;
     bool showVersion = false;
     std::string firstPath;

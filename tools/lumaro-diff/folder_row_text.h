@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "folder_item.h"
+
+// A published row as lumaro-diff prints it:
+// DEPTH<TAB>FIRST STATE<TAB>SECOND STATE<TAB>PATH, the missing side as "-",
+// the path the first side's for a row with both.
+std::string FolderRowText(const EntryPair& row);
+
+// The state's word: folder, unchanged, changed, inserted, removed, newer.
+const char* FolderStateWord(int state);
+
+// Whether a row makes the comparison differ (neither unchanged nor a folder
+// on a side that has the entry).
+bool FolderRowDiffers(const EntryPair& row);
