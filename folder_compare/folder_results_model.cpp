@@ -84,6 +84,7 @@ void FolderResultsModel::Clear()
     shownCount_ = 0;
     top_ = focus_ = anchor_ = Position();
     selection_.clear();
+    retest_ = nullptr;
 }
 
 FolderResultsModel::FileNode* FolderResultsModel::GetFirstShown() const
@@ -358,7 +359,7 @@ bool FolderResultsModel::HideSelected(FolderRowRules& rules)
 }
 
 CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFolder,
-                                                     const std::string& secondFolder) const
+                                                     const std::string& secondFolder)
 {
     CFolderRetestInfo* info = nullptr;
     for (FileNode* row : GetSelectedShownRows()) {
@@ -373,12 +374,16 @@ CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFol
             info = new CFolderRetestInfo(firstFolder, secondFolder);
         info->entries.push_back({pair.first->name, pair.first->state, pair.second->state, row});
     }
+    if (info)
+        retest_ = info;
     return info;
 }
 
 size_t FolderResultsModel::ApplyRetestResults(CFolderRetestInfo& info, size_t taken,
                                               std::vector<FileNode*>* shownRows)
 {
+    if (&info != retest_)
+        return taken;
     std::unique_lock<std::mutex> lock = TakeLock(info.Lock());
     size_t done = std::min(info.done, info.entries.size());
     for (size_t i = taken; i < done; ++i) {

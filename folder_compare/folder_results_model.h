@@ -124,12 +124,15 @@ public:
 
     // The selected shown pairs that can be compared again (both sides real,
     // first side unchanged or changed) in display order, or null when there
-    // are none. The caller owns the one reference of the result.
-    CFolderRetestInfo* PrepareRetest(const std::string& firstFolder, const std::string& secondFolder) const;
+    // are none. The caller owns the one reference of the result. Only the
+    // info prepared last, and not since cleared, is taken results from.
+    CFolderRetestInfo* PrepareRetest(const std::string& firstFolder, const std::string& secondFolder);
     // Writes the states of the entries from `taken` up to the info's done
     // count into the rows' items (states only: rows keep their visibility
     // until the rules are applied again) and returns the new count taken.
     // Rows among them that are shown are added to `shownRows` for redrawing.
+    // An info this list did not prepare last (an older re-test, or one whose
+    // rows a refresh deleted) changes nothing.
     size_t ApplyRetestResults(CFolderRetestInfo& info, size_t taken,
                               std::vector<FileNode*>* shownRows = nullptr);
 
@@ -150,4 +153,6 @@ private:
     Position focus_;
     Position anchor_;
     std::set<const FileNode*> selection_;
+    // Identifies the re-test whose entries point to rows of this list.
+    const CFolderRetestInfo* retest_ = nullptr;
 };

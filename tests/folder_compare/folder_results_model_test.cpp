@@ -259,3 +259,29 @@ TEST(FolderResultsModel, RetestResultsWriteStatesOnly)
     EXPECT_EQ(Shown(model), "b.txt");
     info->Release();
 }
+
+// A refresh deletes the rows an unfinished re-test points to; a newer
+// re-test replaces an older one. Late results of either change nothing.
+TEST(FolderResultsModel, RetestResultsOfDeletedRowsOrAnOlderRetestAreDropped)
+{
+    FolderResultsTestRows rows;
+    FolderResultsModel model;
+    FolderRowRules rules;
+    const EntryPair& pair = rows.Both("a.txt", S::Changed);
+    model.SetSelected(model.AddRow(pair, rules), true);
+    CFolderRetestInfo* older = model.PrepareRetest("C:\\one", "C:\\two");
+    CFolderRetestInfo* newer = model.PrepareRetest("C:\\one", "C:\\two");
+    ASSERT_TRUE(older && newer);
+    older->entries[0].firstState = S::Unchanged;
+    older->done = 1;
+    EXPECT_EQ(model.ApplyRetestResults(*older, 0), 0u);
+    EXPECT_EQ(pair.first->state, S::Changed);
+
+    model.Clear();
+    newer->entries[0].firstState = S::Unchanged;
+    newer->done = 1;
+    EXPECT_EQ(model.ApplyRetestResults(*newer, 0), 0u);
+    EXPECT_EQ(pair.first->state, S::Changed);
+    older->Release();
+    newer->Release();
+}
