@@ -28,12 +28,21 @@ public:
     size_t Count() const { return entries_.size(); }
 
 private:
+    // Tells a folder that leads back to one of the folders being walked.
+    struct FolderIdentity {
+        uint32_t volumeSerial = 0;
+        uint64_t fileIndex = 0;
+        uint64_t creationTime = 0;  // tells folders apart where an index is not unique
+    };
+
     void Walk(std::string folderPath, const std::string& relativePrefix);
 
     void* stopEvent_;
     std::string ignoreFilter_;
     std::string includeFilter_;
     std::vector<std::string> entries_;
+    std::vector<FolderIdentity> walkPath_;  // folders being walked, root first
+    size_t walkDepth_ = 0;
     bool listFolders_ = false;
     bool recurse_ = false;
 };
