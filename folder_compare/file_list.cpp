@@ -37,6 +37,27 @@ bool IsDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// folderPath ends in a backslash, ":" or is empty. False when the folder
+// cannot be opened or its file system gives no index.
+bool ReadFolderIdentity(const std::string& folderPath, uint32_t& volumeSerial, uint64_t& fileIndex,
+                        uint64_t& creationTime)
+{
+    const std::string path = folderPath + ".";
+    HANDLE folder = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (folder == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool read = GetFileInformationByHandle(folder, &info) != FALSE;
+    CloseHandle(folder);
+    if (!read)
+        return false;
+    volumeSerial = info.dwVolumeSerialNumber;
+    fileIndex = (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    creationTime = (uint64_t(info.ftCreationTime.dwHighDateTime) << 32) | info.ftCreationTime.dwLowDateTime;
+    return fileIndex != 0;
+}
+
 }  // namespace
 
 FileList::FileList(void* stopEvent) : stopEvent_(stopEvent) {}
@@ -53,27 +74,6 @@ void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurs
     walkPath_.clear();
     walkDepth_ = 0;
     Walk(folderPath, std::string());
-}
-
-// folderPath ends in a backslash, ":" or is empty. False when the folder
-// cannot be opened or its file system gives no index.
-static bool ReadFolderIdentity(const std::string& folderPath, uint32_t& volumeSerial, uint64_t& fileIndex,
-                               uint64_t& creationTime)
-{
-    const std::string path = folderPath + ".";
-    HANDLE folder = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE)
-        return false;
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool read = GetFileInformationByHandle(folder, &info) != FALSE;
-    CloseHandle(folder);
-    if (!read)
-        return false;
-    volumeSerial = info.dwVolumeSerialNumber;
-    fileIndex = (uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    creationTime = (uint64_t(info.ftCreationTime.dwHighDateTime) << 32) | info.ftCreationTime.dwLowDateTime;
-    return fileIndex != 0;
 }
 
 void FileList::Walk(std::string folderPath, const std::string& relativePrefix)
