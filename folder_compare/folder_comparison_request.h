@@ -16,10 +16,17 @@
 class FolderComparisonRequest {
 public:
     // Error flags.
-    static constexpr int32_t kFirstNotFound = 1;   // reserved: a folder that is not found
+    // A compared folder that does not exist (the path names nothing); the
+    // error text and system error still say which listing failed.
+    static constexpr int32_t kFirstNotFound = 1;
     static constexpr int32_t kSecondNotFound = 2;
+    // A folder that exists but could not be listed, or a sub-folder of it.
     static constexpr int32_t kFirstUnlistable = 4;
     static constexpr int32_t kSecondUnlistable = 8;
+    // The two listings could not be matched (the difference engine failed,
+    // typically out of memory); the error text is the engine's message and
+    // the rows published before the failure stay.
+    static constexpr int32_t kMatchingFailed = 16;
 
     FolderComparisonRequest(std::string firstFolder, std::string secondFolder);
     FolderComparisonRequest(const FolderComparisonRequest&) = delete;

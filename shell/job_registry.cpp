@@ -1,11 +1,21 @@
 #include "job_registry.h"
 
 #include "diff_thread.h"
+#include "folder_comparison_request.h"
+#include "folder_comparison_thread.h"
+#include "folder_retest_info.h"
 #include "handle_helpers.h"
 #include "kx_exceptions.h"
 
 static_assert(kJobCompareMessage == DiffThread::kCompareMessage, "job message of the file comparison worker");
 static_assert(kFileComparisonDoneReport == DiffThread::kComparisonDoneMessage, "report of the file comparison worker");
+static_assert(kJobCompareMessage == CFolderComparisonThread::kCompareMessage, "job message of the folder worker");
+static_assert(kJobRetestMessage == CFolderComparisonThread::kRetestMessage, "re-test message of the folder worker");
+static_assert(kJobEndedReport == CFolderComparisonThread::kJobEndedReport &&
+                  kJobStatusTextReport == CFolderComparisonThread::kStatusTextReport &&
+                  kJobProgressReport == CFolderComparisonThread::kProgressReport &&
+                  kJobResultsReadyReport == CFolderComparisonThread::kResultsReadyReport,
+              "reports of the folder worker");
 
 namespace {
 
@@ -73,6 +83,48 @@ void JobRegistry::StartFileComparisonJob(JobOwner* owner, int jobId, ComparisonR
             return WorkerLaunch{thread, thread->StartedEvent()};
         },
         nullptr);
+}
+
+void JobRegistry::StartFolderComparisonJob(JobOwner* owner, int jobId, FolderComparisonRequest* request) {
+    // The reference goes back if the job message could not be posted.
+    bool referenced = false;
+    try {
+        StartJob(
+            owner, jobId, kJobCompareMessage, reinterpret_cast<WPARAM>(request),
+            [this, request](HANDLE cancelEvent) {
+                request->stopEvent = cancelEvent;
+                auto* thread = new CFolderComparisonThread(settings_, reportWindow_);
+                return WorkerLaunch{thread, thread->StartedEvent()};
+            },
+            [request, &referenced] {
+                request->AddRef();
+                referenced = true;
+            });
+    } catch (...) {
+        if (referenced) request->Release();
+        throw;
+    }
+}
+
+void JobRegistry::StartRetestJob(JobOwner* owner, int jobId, CFolderRetestInfo* info) {
+    // The reference goes back if the job message could not be posted.
+    bool referenced = false;
+    try {
+        StartJob(
+            owner, jobId, kJobRetestMessage, reinterpret_cast<WPARAM>(info),
+            [this, info](HANDLE cancelEvent) {
+                info->stopEvent = cancelEvent;
+                auto* thread = new CFolderComparisonThread(settings_, reportWindow_);
+                return WorkerLaunch{thread, thread->StartedEvent()};
+            },
+            [info, &referenced] {
+                info->AddRef();
+                referenced = true;
+            });
+    } catch (...) {
+        if (referenced) info->Release();
+        throw;
+    }
 }
 
 void JobRegistry::StartJob(JobOwner* owner, int jobId, UINT jobMessage, WPARAM payload,

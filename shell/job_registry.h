@@ -11,7 +11,9 @@
 #include "job_messages.h"
 #include "job_owner.h"
 
+class CFolderRetestInfo;
 class CSettingsStore;
+class FolderComparisonRequest;
 class WorkerThread;
 
 // The comparison jobs that are running, each on a worker thread of its own.
@@ -43,6 +45,13 @@ public:
     // (events, thread, handles) or KxExActionFailed (the worker did not start
     // or could not be given its job).
     void StartFileComparisonJob(JobOwner* owner, int jobId, ComparisonRequest* request);
+
+    // Start a CFolderComparisonThread on a folder comparison or on a re-test.
+    // The record takes the job's cancel event as its stop event and gets one
+    // more reference, which the worker releases; the caller keeps its own.
+    // Throws as StartFileComparisonJob; on a throw no reference was added.
+    void StartFolderComparisonJob(JobOwner* owner, int jobId, FolderComparisonRequest* request);
+    void StartRetestJob(JobOwner* owner, int jobId, CFolderRetestInfo* info);
 
     // Marks every job of that owner and job id cancelled and signals its
     // cancel event; the owner hears nothing more of them. An owner that goes

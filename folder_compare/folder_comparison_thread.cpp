@@ -1,0 +1,390 @@
+#include "folder_comparison_thread.h"
+
+#include <malloc.h>
+
+#include <cstring>
+#include <new>
+
+#include "diff_constants.h"
+#include "diff_errors.h"
+#include "diff_results.h"
+#include "diff_thread.h"
+#include "file_list.h"
+#include "kx_exceptions.h"
+#include "settings_store.h"
+
+namespace {
+
+bool EndsInSeparator(const std::string& path)
+{
+    return !path.empty() && (path.back() == '\\' || path.back() == '/');
+}
+
+uint64_t FileTimeValue(const FILETIME& time)
+{
+    return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+std::string SettingText(const CSettingsStore& settings, StringSlot slot)
+{
+    const KxString text = settings.GetString(slot);
+    return text.c_str() ? std::string(text.c_str()) : std::string();
+}
+
+// The message of whatever ended the matching.
+const char* MatchingFailureText()
+{
+    try {
+        throw;
+    } catch (DiffErrors::Type code) {
+        return DiffErrors::GetMessage(code);
+    } catch (const std::bad_alloc&) {
+        return DiffErrors::GetMessage(DiffErrors::OutOfMemory);
+    } catch (...) {
+        return DiffErrors::GetMessage(DiffErrors::Fatal);
+    }
+}
+
+}  // namespace
+
+CFolderComparisonThread::CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow)
+    : settings_(settings), reportWindow_(reportWindow), startedEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+{
+    if (!startedEvent_)
+        throw KxExResourceAllocationFailed();
+}
+
+CFolderComparisonThread::~CFolderComparisonThread()
+{
+    DropStopEvent();
+    CloseHandle(startedEvent_);
+}
+
+bool CFolderComparisonThread::InitInstance()
+{
+    // Make the message queue now, so that the job message posted after the
+    // started event cannot get lost.
+    MSG message;
+    PeekMessageA(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    if (!SetEvent(startedEvent_))
+        throw KxExActionFailed();
+    return true;
+}
+
+bool CFolderComparisonThread::PreTranslateMessage(MSG& message)
+{
+    if (message.hwnd != nullptr || (message.message != kCompareMessage && message.message != kRetestMessage))
+        return false;
+    if (message.message == kCompareMessage) {
+        if (auto* request = reinterpret_cast<FolderComparisonRequest*>(message.wParam)) {
+            TakeStopEvent(request->stopEvent);
+            RunComparison(*request);
+            DropStopEvent();
+            request->Release();
+        }
+    } else if (auto* info = reinterpret_cast<CFolderRetestInfo*>(message.wParam)) {
+        TakeStopEvent(info->stopEvent);
+        RunRetest(*info);
+        DropStopEvent();
+        info->Release();
+    }
+    PostQuitMessage(0);
+    return true;
+}
+
+void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
+{
+    HANDLE source = static_cast<HANDLE>(jobStopEvent);
+    HANDLE copy = nullptr;
+    if (source && DuplicateHandle(GetCurrentProcess(), source, GetCurrentProcess(), &copy, 0, FALSE,
+                                  DUPLICATE_SAME_ACCESS)) {
+        stopEvent_ = copy;
+        ownsStopEvent_ = true;
+        return;
+    }
+    // The job's own event stays valid until this thread's end report has
+    // been handled, so a failed copy costs nothing; failing the job instead
+    // would leave its record waiting for an end report forever.
+    stopEvent_ = source;
+    ownsStopEvent_ = false;
+}
+
+void CFolderComparisonThread::DropStopEvent()
+{
+    if (ownsStopEvent_ && stopEvent_)
+        CloseHandle(stopEvent_);
+    stopEvent_ = nullptr;
+    ownsStopEvent_ = false;
+}
+
+bool CFolderComparisonThread::StopRequested() const
+{
+    return stopEvent_ && WaitForSingleObject(stopEvent_, 0) == WAIT_OBJECT_0;
+}
+
+std::string CFolderComparisonThread::JoinFolderPath(const std::string& folder, const std::string& relativePath)
+{
+    // "C:\tree" as typed and "x.c" make C:\tree\x.c, as the listing walked it.
+    if (folder.empty() || EndsInSeparator(folder) || folder.back() == ':')
+        return folder + relativePath;
+    return folder + '\\' + relativePath;
+}
+
+bool CFolderComparisonThread::FolderIsMissing(const std::string& folder)
+{
+    if (folder.empty())
+        return false;  // the current folder
+    if (GetFileAttributesA(folder.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path)
+{
+    std::string name = path;
+    if (EndsInSeparator(name))
+        name.pop_back();
+    EntryInfo info;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(name.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return info;
+    FindClose(search);
+    info.found = true;
+    info.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const uint64_t written = FileTimeValue(found.ftLastWriteTime);
+    info.time = written != 0 ? written : FileTimeValue(found.ftCreationTime);
+    info.size = info.isFolder ? 0 : found.nFileSizeLow;
+    return info;
+}
+
+int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std::string& secondPath,
+                                         EntryInfo& firstInfo, EntryInfo& secondInfo) const
+{
+    firstInfo = ReadEntryInfo(firstPath);
+    secondInfo = ReadEntryInfo(secondPath);
+    if (EndsInSeparator(firstPath) || EndsInSeparator(secondPath))
+        return PairEqual;
+    int result = QuickPairResult(firstInfo, secondInfo);
+    if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0) {
+        const int tabWidth = settings_.GetInteger(IntegerSlot::ExpandTabs) != 0
+                                 ? settings_.GetInteger(IntegerSlot::ExpandTabsTo)
+                                 : -1;
+        try {
+            DiffResults texts;
+            const int same = texts.LoadAndCompare(DiffResults::Lines, DiffThread::ComparisonFlags(settings_),
+                                                  firstPath.c_str(), secondPath.c_str(), tabWidth);
+            result = same == 0 ? PairEqual : PairDifferent;
+        } catch (...) {
+            // The quick result stands.
+        }
+        // Each pair loads both files whole: give the memory back before the next.
+        _heapmin();
+    }
+    return result;
+}
+
+void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
+{
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    bool stopped = false;
+    try {
+        ScanBoth(request, first, second, stopped);
+        if (!stopped && !StopRequested() && (!first.empty() || !second.empty()))
+            MatchAndPublish(request, first, second);
+    } catch (...) {
+        // The engine or the heap failed: end cleanly and tell the view why.
+        request.errorFlags |= FolderComparisonRequest::kMatchingFailed;
+        request.errorText = MatchingFailureText();
+        request.systemError = 0;
+    }
+    SendFinalReports();
+}
+
+void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, std::vector<std::string>& first,
+                                       std::vector<std::string>& second, bool& stopped)
+{
+    // The slot holds the negation of RecursiveFolderComparison.
+    const bool recurse = settings_.GetInteger(IntegerSlot::RecursiveFolderComparisonNegated) == 0;
+    const std::string ignoreFilter =
+        settings_.GetInteger(IntegerSlot::UseFileFilter) != 0 ? SettingText(settings_, StringSlot::FileFilter) : "";
+    const std::string includeFilter = settings_.GetInteger(IntegerSlot::UseIncludeFileFilter) != 0
+                                          ? SettingText(settings_, StringSlot::IncludeFileFilter)
+                                          : "";
+    int32_t errorFlags = 0;
+    std::string errorText;
+    uint32_t systemError = 0;
+    FileList list(stopEvent_);
+    const struct {
+        const std::string& folder;
+        std::vector<std::string>& entries;
+        int32_t notFound;
+        int32_t unlistable;
+    } sides[] = {
+        {request.firstFolder, first, FolderComparisonRequest::kFirstNotFound,
+         FolderComparisonRequest::kFirstUnlistable},
+        {request.secondFolder, second, FolderComparisonRequest::kSecondNotFound,
+         FolderComparisonRequest::kSecondUnlistable},
+    };
+    for (const auto& side : sides) {
+        SendStatus("Scanning " + side.folder + "...");
+        try {
+            list.Scan(side.folder, recurse, recurse, ignoreFilter, includeFilter);
+        } catch (const FileList::Error& error) {
+            if (error.code == FileList::Error::Stopped) {
+                stopped = true;
+            } else {
+                // A folder that is not there is a typing mistake, told apart
+                // from one that is there but cannot be read.
+                errorFlags |= FolderIsMissing(side.folder) ? side.notFound : side.unlistable;
+            }
+            errorText = error.text;
+            systemError = error.systemError;
+        }
+        // Entries listed before a failure stay.
+        side.entries.swap(list.Entries());
+        if (stopped)
+            break;
+    }
+    request.errorFlags = errorFlags;
+    request.errorText = errorText;
+    request.systemError = systemError;
+}
+
+void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, std::vector<std::string>& first,
+                                              std::vector<std::string>& second)
+{
+    SendStatus("Sorting folders...");
+    SortPaths(first);
+    SortPaths(second);
+    if (StopRequested())
+        return;
+
+    SendStatus("Comparing folders...");
+    const PathListMatch match(first, second);
+    if (StopRequested())
+        return;
+    const DiffResults& results = match.Results();
+
+    ParentStacks stacks;
+    {
+        std::lock_guard<std::mutex> lock(request.Lock());
+        request.CreateRoots();
+        stacks = StartParentStacks(request);
+    }
+
+    SendStatus("Comparing folder contents...");
+    const uint64_t total = uint64_t(results.GetLineCount(0)) + results.GetLineCount(1);
+    uint64_t done = 0;
+    const EntryInfo none;
+    for (uint32_t b = 0; b < results.GetBlockCount(); ++b) {
+        if (StopRequested())
+            return;
+        const DiffBlock& block = results.GetBlocks()[b];
+        const BlockKind kind = KindOfBlock(results, block);
+        if (kind == BlockKind::Removed)
+            SendStatus("Adding removed files...");
+        else if (kind == BlockKind::Inserted)
+            SendStatus("Adding new files...");
+        for (const MatchStep& step : StepsOfBlock(block, kind, first, second)) {
+            if (step.kind == MatchStep::Pair) {
+                if (StopRequested())
+                    return;
+                const std::string& firstName = first[step.first];
+                const std::string& secondName = second[step.second];
+                SendStatus(firstName);
+                EntryInfo firstInfo, secondInfo;
+                const int result = ComparePair(JoinFolderPath(request.firstFolder, firstName),
+                                               JoinFolderPath(request.secondFolder, secondName), firstInfo,
+                                               secondInfo);
+                const PairStates states = StatesOfPairResult(result);
+                AddEntry(request, stacks, states.first, states.second, firstName, secondName, firstInfo, secondInfo);
+                done += 2;
+            } else if (step.kind == MatchStep::Removed) {
+                const std::string& name = first[step.first];
+                const EntryInfo info = ReadEntryInfo(JoinFolderPath(request.firstFolder, name));
+                AddEntry(request, stacks, FolderItemState::Removed, FolderItemState::Removed, name, "", info, info);
+                done += 1;
+            } else {
+                const std::string& name = second[step.second];
+                const EntryInfo info = ReadEntryInfo(JoinFolderPath(request.secondFolder, name));
+                AddEntry(request, stacks, FolderItemState::Inserted, FolderItemState::Inserted, "", name, info,
+                         info);
+                done += 1;
+            }
+            SendProgress(ProgressPercent(done, total));
+            CountNotification();
+        }
+    }
+    SendStatus("Preparing folder list...");
+}
+
+void CFolderComparisonThread::RunRetest(CFolderRetestInfo& info)
+{
+    size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(info.Lock());
+        count = info.entries.size();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(info.Lock());
+            path = info.entries[i].path;
+        }
+        if (StopRequested())
+            break;
+        SendStatus(path);
+        try {
+            EntryInfo firstInfo, secondInfo;
+            const int result = ComparePair(JoinFolderPath(info.firstFolder, path),
+                                           JoinFolderPath(info.secondFolder, path), firstInfo, secondInfo);
+            const PairStates states = StatesOfPairResult(result);
+            std::lock_guard<std::mutex> lock(info.Lock());
+            info.entries[i].firstState = states.first;
+            info.entries[i].secondState = states.second;
+            info.done = i + 1;
+        } catch (...) {
+            // The entry keeps its old states.
+        }
+        SendProgress(ProgressPercent(i + 1, count));
+        CountNotification();
+    }
+    SendFinalReports();
+}
+
+void CFolderComparisonThread::SendStatus(const std::string& text) const
+{
+    // The receiver frees it with delete[].
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    SendMessageA(reportWindow_, kStatusTextReport, reinterpret_cast<WPARAM>(copy),
+                 static_cast<LPARAM>(GetCurrentThreadId()));
+}
+
+void CFolderComparisonThread::SendProgress(int percent) const
+{
+    SendMessageA(reportWindow_, kProgressReport, static_cast<WPARAM>(percent),
+                 static_cast<LPARAM>(GetCurrentThreadId()));
+}
+
+void CFolderComparisonThread::SendResultsReady() const
+{
+    SendMessageA(reportWindow_, kResultsReadyReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
+}
+
+void CFolderComparisonThread::SendFinalReports() const
+{
+    SendResultsReady();
+    SendProgress(0);
+    SendMessageA(reportWindow_, kJobEndedReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
+}
+
+void CFolderComparisonThread::CountNotification()
+{
+    notificationCounter_ = (notificationCounter_ + 1) % 8;
+    if (notificationCounter_ == 0)
+        SendResultsReady();
+}

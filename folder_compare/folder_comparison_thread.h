@@ -1,0 +1,84 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "folder_comparison_request.h"
+#include "folder_matching.h"
+#include "folder_retest_info.h"
+#include "worker_thread.h"
+
+class CSettingsStore;
+
+// The worker thread of one folder job. It starts, signals its started event
+// once its message queue exists, waits for one job message, runs the job
+// while sending its reports to the report window (SendMessage: it waits until
+// each is handled, and never holds a record's lock meanwhile), releases the
+// record's reference and ends. The object deletes itself when the thread ends.
+class CFolderComparisonThread : public WorkerThread {
+public:
+    // Thread messages; wParam the record, one reference of which passes to
+    // the thread.
+    static constexpr UINT kCompareMessage = 0x500;  // FolderComparisonRequest*
+    static constexpr UINT kRetestMessage = 0x501;   // CFolderRetestInfo*
+
+    // Reports to the report window; lParam this thread's id.
+    static constexpr UINT kJobEndedReport = 0x501;       // wParam 0
+    static constexpr UINT kStatusTextReport = 0x502;     // wParam a new[]-made text the receiver deletes[]
+    static constexpr UINT kProgressReport = 0x503;       // wParam percent 0-100
+    static constexpr UINT kResultsReadyReport = 0x504;   // wParam 0
+
+    // Throws KxExResourceAllocationFailed when the started event cannot be made.
+    CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow);
+    ~CFolderComparisonThread() override;
+
+    // Manual-reset event, signalled when the thread is ready for its job.
+    HANDLE StartedEvent() const { return startedEvent_; }
+
+    // What the file system says of one entry; a trailing separator is ignored.
+    static EntryInfo ReadEntryInfo(const std::string& path);
+    // folder + relative path, with a backslash between them when the folder
+    // as typed has none.
+    static std::string JoinFolderPath(const std::string& folder, const std::string& relativePath);
+    // A compared folder that names nothing on disk.
+    static bool FolderIsMissing(const std::string& folder);
+
+    // Compares two entries: 0 equal, 1 different, 2 first newer, 3 second
+    // newer (see PairResult), filling in both entries' information. A folder
+    // pair is equal. With PerformThoroughComparison the texts decide (0/1);
+    // if that comparison fails the quick result stands.
+    int ComparePair(const std::string& firstPath, const std::string& secondPath, EntryInfo& firstInfo,
+                    EntryInfo& secondInfo) const;
+
+protected:
+    bool InitInstance() override;
+    bool PreTranslateMessage(MSG& message) override;
+
+private:
+    // Makes the thread's own copy of the job's stop event.
+    void TakeStopEvent(void* jobStopEvent);
+    void DropStopEvent();
+    bool StopRequested() const;
+
+    void RunComparison(FolderComparisonRequest& request);
+    void ScanBoth(FolderComparisonRequest& request, std::vector<std::string>& first,
+                  std::vector<std::string>& second, bool& stopped);
+    void MatchAndPublish(FolderComparisonRequest& request, std::vector<std::string>& first,
+                         std::vector<std::string>& second);
+    void RunRetest(CFolderRetestInfo& info);
+
+    void SendStatus(const std::string& text) const;
+    void SendProgress(int percent) const;
+    void SendResultsReady() const;
+    void SendFinalReports() const;
+    // Counts one published row or re-tested entry; every 8th tells the view.
+    void CountNotification();
+
+    const CSettingsStore& settings_;
+    HWND reportWindow_;
+    HANDLE startedEvent_;
+    HANDLE stopEvent_ = nullptr;  // the thread's copy, or the job's own when copying failed
+    bool ownsStopEvent_ = false;
+    int notificationCounter_ = 0;
+};

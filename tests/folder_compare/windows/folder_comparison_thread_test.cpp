@@ -1,0 +1,356 @@
+// Folder jobs on their worker thread through the job registry, over small
+// trees on disk: rows, states, progress, the final reports, re-tests, stops
+// and a missing folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "folder_comparison_request.h"
+#include "folder_comparison_thread.h"
+#include "folder_retest_info.h"
+#include "job_registry.h"
+#include "settings_store.h"
+
+namespace {
+
+// Every report it is given, in order, as short texts.
+class RecordingOwner : public JobOwner {
+public:
+    void JobFinished(int jobId) override { events.push_back("end " + std::to_string(jobId)); }
+    void OnJobStatusText(int, const char* text) override
+    {
+        statusTexts.push_back(text);
+        if (onStatus)
+            onStatus(text);
+    }
+    void OnJobProgress(int, int percent) override
+    {
+        progress.push_back(percent);
+        events.push_back("progress " + std::to_string(percent));
+    }
+    void OnJobResultsReady(int) override { events.push_back("ready"); }
+
+    bool Finished() const { return !events.empty() && events.back().rfind("end", 0) == 0; }
+    // The last n events.
+    std::vector<std::string> Last(size_t n) const
+    {
+        return std::vector<std::string>(events.end() - std::min(n, events.size()), events.end());
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::string> statusTexts;
+    std::vector<int> progress;
+    std::function<void(const std::string&)> onStatus;
+};
+
+JobRegistry* g_registry = nullptr;
+
+LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateReportWindow()
+{
+    static const ATOM atom = [] {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = ReportWindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "LumaroFolderJobTestWindow";
+        return RegisterClassA(&windowClass);
+    }();
+    EXPECT_NE(atom, 0);
+    return CreateWindowExA(0, "LumaroFolderJobTestWindow", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return true;
+}
+
+// 2001-01-01 and a day later, as FILETIME values.
+constexpr uint64_t kOldTime = 126227808000000000ULL;
+constexpr uint64_t kNewTime = kOldTime + 864000000000ULL;
+
+void WriteFile(const std::string& path, const std::string& text, uint64_t time)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    HANDLE handle = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE) << path;
+    FILETIME written;
+    written.dwLowDateTime = static_cast<DWORD>(time);
+    written.dwHighDateTime = static_cast<DWORD>(time >> 32);
+    EXPECT_TRUE(SetFileTime(handle, nullptr, nullptr, &written));
+    CloseHandle(handle);
+}
+
+void DeleteTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = folder + "\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                DeleteTree(path);
+            else
+                DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+struct ExpectedRow {
+    const char* name;
+    uint16_t kind;
+    uint16_t depth;
+    uint8_t firstState, secondState;
+};
+
+class FolderComparisonThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = CreateReportWindow();
+        ASSERT_NE(window, nullptr);
+        registry.SetReportWindow(window);
+        g_registry = &registry;
+        settings.SetInteger(IntegerSlot::PerformThoroughComparison, 0);
+
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        root = std::string(temp) + "lumaro_folder_job_" + std::to_string(GetCurrentProcessId());
+        first = root + "\\one";
+        second = root + "\\two";
+        CreateDirectoryA(root.c_str(), nullptr);
+        for (const std::string& side : {first, second}) {
+            CreateDirectoryA(side.c_str(), nullptr);
+            CreateDirectoryA((side + "\\sub").c_str(), nullptr);
+            WriteFile(side + "\\same.txt", "same\n", kOldTime);
+            WriteFile(side + "\\sub\\inner.txt", "inner\n", kOldTime);
+        }
+        WriteFile(first + "\\changed.txt", "abc\n", kOldTime);
+        WriteFile(second + "\\changed.txt", "abcd\n", kOldTime);
+        WriteFile(first + "\\newer.txt", "text\n", kOldTime);
+        WriteFile(second + "\\newer.txt", "text\n", kNewTime);
+        WriteFile(first + "\\removed.txt", "gone\n", kOldTime);
+        WriteFile(second + "\\inserted.txt", "new\n", kOldTime);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; })) << "workers did not end";
+        g_registry = nullptr;
+        DestroyWindow(window);
+        DeleteTree(root);
+    }
+
+    // Runs a comparison job to its end; the caller releases the request.
+    FolderComparisonRequest* Compare(const std::string& one, const std::string& two)
+    {
+        auto* request = new FolderComparisonRequest(one, two);
+        registry.StartFolderComparisonJob(&owner, 0, request);
+        EXPECT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+        return request;
+    }
+
+    void ExpectRows(FolderComparisonRequest& request, const std::vector<ExpectedRow>& expected)
+    {
+        std::lock_guard<std::mutex> lock(request.Lock());
+        ASSERT_EQ(request.RowCount(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const EntryPair& row = request.Row(i);
+            const ExpectedRow& e = expected[i];
+            EXPECT_EQ(row.RealItem()->name, e.name) << i;
+            EXPECT_EQ(row.kind, e.kind) << e.name;
+            EXPECT_EQ(row.depth, e.depth) << e.name;
+            if (row.FirstIsReal()) {
+                EXPECT_EQ(row.first->state, e.firstState) << e.name;
+            }
+            if (row.SecondIsReal()) {
+                EXPECT_EQ(row.second->state, e.secondState) << e.name;
+            }
+        }
+    }
+
+    CSettingsStore settings;
+    JobRegistry registry{settings};
+    RecordingOwner owner;
+    HWND window = nullptr;
+    std::string root, first, second;
+};
+
+using S = FolderItemState;
+
+TEST_F(FolderComparisonThreadTest, QuickComparisonPublishesRowsWithProgressAndFinalReports)
+{
+    FolderComparisonRequest* request = Compare(first, second);
+    ExpectRows(*request, {
+                             {"changed.txt", PairKind::Both, 1, S::Changed, S::Changed},
+                             {"inserted.txt", PairKind::SecondOnly, 1, 0, S::Inserted},
+                             {"newer.txt", PairKind::Both, 1, S::Changed, S::ChangedNewer},
+                             {"removed.txt", PairKind::FirstOnly, 1, S::Removed, 0},
+                             {"same.txt", PairKind::Both, 1, S::Unchanged, S::Unchanged},
+                             {"sub\\", PairKind::Both, 1, S::Folder, S::Folder},
+                             {"sub\\inner.txt", PairKind::Both, 2, S::Unchanged, S::Unchanged},
+                         });
+    {
+        std::lock_guard<std::mutex> lock(request->Lock());
+        EXPECT_EQ(request->Row(6).first->parent, request->Row(5).first);
+        EXPECT_EQ(request->Row(2).second->time, kNewTime);
+        EXPECT_TRUE(request->FirstRoot()->IsExpanded());
+    }
+    EXPECT_EQ(request->errorFlags, 0);
+
+    // 12 lines: pairs count 2, one-sided rows 1.
+    const std::vector<int> rowProgress(owner.progress.begin(), owner.progress.end() - 1);
+    EXPECT_EQ(rowProgress, (std::vector<int>{16, 25, 41, 50, 66, 83, 100}));
+    EXPECT_EQ(owner.Last(4), (std::vector<std::string>{"progress 100", "ready", "progress 0", "end 0"}));
+
+    const std::vector<std::string> phases = {"Scanning " + first + "...", "Scanning " + second + "...",
+                                             "Sorting folders...", "Comparing folders...",
+                                             "Comparing folder contents...", "changed.txt", "Adding new files...",
+                                             "newer.txt", "Adding removed files...", "same.txt", "sub\\",
+                                             "sub\\inner.txt", "Preparing folder list..."};
+    EXPECT_EQ(owner.statusTexts, phases);
+    request->Release();
+}
+
+TEST_F(FolderComparisonThreadTest, ThoroughComparisonDecidesByText)
+{
+    settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
+    FolderComparisonRequest* request = Compare(first, second);
+    std::lock_guard<std::mutex> lock(request->Lock());
+    ASSERT_EQ(request->RowCount(), 7u);
+    EXPECT_EQ(request->Row(0).first->state, S::Changed);   // changed.txt: other text
+    EXPECT_EQ(request->Row(0).second->state, S::Changed);
+    EXPECT_EQ(request->Row(2).first->state, S::Unchanged);  // newer.txt: same text, later time
+    EXPECT_EQ(request->Row(2).second->state, S::Unchanged);
+    request->Release();
+}
+
+TEST_F(FolderComparisonThreadTest, RetestFindsADeletedFileChanged)
+{
+    auto* info = new CFolderRetestInfo(first, second);
+    info->entries.push_back({"same.txt", S::Unchanged, S::Unchanged, nullptr});
+    info->entries.push_back({"sub\\inner.txt", S::Changed, S::Changed, nullptr});
+    ASSERT_TRUE(DeleteFileA((second + "\\same.txt").c_str()));
+
+    registry.StartRetestJob(&owner, 1, info);
+    ASSERT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+    {
+        std::lock_guard<std::mutex> lock(info->Lock());
+        EXPECT_EQ(info->done, 2u);
+        EXPECT_EQ(info->entries[0].firstState, S::Changed);
+        EXPECT_EQ(info->entries[0].secondState, S::Changed);
+        EXPECT_EQ(info->entries[1].firstState, S::Unchanged);
+        EXPECT_EQ(info->entries[1].secondState, S::Unchanged);
+    }
+    EXPECT_EQ(owner.statusTexts, (std::vector<std::string>{"same.txt", "sub\\inner.txt"}));
+    EXPECT_EQ(owner.events, (std::vector<std::string>{"progress 50", "progress 100", "ready", "progress 0", "end 1"}));
+    info->Release();
+}
+
+TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
+{
+    auto* request = new FolderComparisonRequest(first, second);
+    owner.onStatus = [&](const std::string& text) {
+        if (text == "Scanning " + second + "...")
+            SetEvent(static_cast<HANDLE>(request->stopEvent));
+    };
+    registry.StartFolderComparisonJob(&owner, 0, request);
+    ASSERT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+    {
+        std::lock_guard<std::mutex> lock(request->Lock());
+        EXPECT_EQ(request->RowCount(), 0u);
+    }
+    EXPECT_EQ(request->errorFlags, 0);
+    EXPECT_EQ(request->errorText, "");
+    EXPECT_EQ(owner.statusTexts.size(), 2u);
+    EXPECT_EQ(owner.events, (std::vector<std::string>{"ready", "progress 0", "end 0"}));
+    request->Release();
+}
+
+TEST_F(FolderComparisonThreadTest, MissingFolderIsToldApartAndTheOtherSideIsListed)
+{
+    const std::string missing = root + "\\nothing";
+    FolderComparisonRequest* request = Compare(missing, second);
+    EXPECT_EQ(request->errorFlags, FolderComparisonRequest::kFirstNotFound);
+    EXPECT_EQ(request->errorText, missing + "\\*");
+    EXPECT_NE(request->systemError, 0u);
+    {
+        std::lock_guard<std::mutex> lock(request->Lock());
+        ASSERT_EQ(request->RowCount(), 6u);
+        for (size_t i = 0; i < request->RowCount(); ++i) {
+            EXPECT_EQ(request->Row(i).kind, PairKind::SecondOnly);
+            EXPECT_EQ(request->Row(i).second->state,
+                      IsFolderPath(request->Row(i).second->name) ? S::Folder : S::Inserted);
+        }
+    }
+    request->Release();
+
+    // A path that names a file exists, but cannot be listed as a folder.
+    FolderComparisonRequest* file = Compare(first, second + "\\same.txt");
+    EXPECT_EQ(file->errorFlags, FolderComparisonRequest::kSecondUnlistable);
+    file->Release();
+}
+
+TEST(FolderComparisonThread, EntryInformationAndPaths)
+{
+    EXPECT_EQ(CFolderComparisonThread::JoinFolderPath("C:\\tree", "x.c"), "C:\\tree\\x.c");
+    EXPECT_EQ(CFolderComparisonThread::JoinFolderPath("C:\\tree\\", "x.c"), "C:\\tree\\x.c");
+    EXPECT_EQ(CFolderComparisonThread::JoinFolderPath("C:", "x.c"), "C:x.c");
+    EXPECT_EQ(CFolderComparisonThread::JoinFolderPath("", "x.c"), "x.c");
+
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + "lumaro_entry_info_" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WriteFile(folder + "\\f.txt", "12345", kNewTime);
+
+    const EntryInfo file = CFolderComparisonThread::ReadEntryInfo(folder + "\\f.txt");
+    EXPECT_TRUE(file.found);
+    EXPECT_FALSE(file.isFolder);
+    EXPECT_EQ(file.size, 5u);
+    EXPECT_EQ(file.time, kNewTime);
+    const EntryInfo dir = CFolderComparisonThread::ReadEntryInfo(folder + "\\");
+    EXPECT_TRUE(dir.found);
+    EXPECT_TRUE(dir.isFolder);
+    EXPECT_EQ(dir.size, 0u);
+    const EntryInfo none = CFolderComparisonThread::ReadEntryInfo(folder + "\\none.txt");
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.time, 0u);
+    EXPECT_TRUE(CFolderComparisonThread::FolderIsMissing(folder + "\\none"));
+    EXPECT_FALSE(CFolderComparisonThread::FolderIsMissing(folder));
+
+    DeleteFileA((folder + "\\f.txt").c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
