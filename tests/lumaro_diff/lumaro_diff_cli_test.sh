@@ -194,6 +194,29 @@ for context in 0 3 10; do
   like_gnu "larger pair, -U $context" -U "$context"
 done
 
+# ---- Folders (-r) ------------------------------------------------------------
+# The Windows build runs the folder comparison job; the host build says it
+# cannot. Times are made equal so that quick mode sees the texts' sizes only.
+mkdir -p fa/sub fb/sub fa/gone
+put fa/same.txt 'one\n'
+put fb/same.txt 'one\n'
+put fa/sub/changed.c 'x\n'
+put fb/sub/changed.c 'y\n'
+put fa/removed.txt 'r\n'
+put fb/inserted.txt 'i\n'
+put fa/gone/file 'g\n'
+touch -d '2026-01-01 12:00' fa/same.txt fb/same.txt fa/sub/changed.c fb/sub/changed.c
+if [ "${#tool[@]}" -gt 1 ]; then
+  check "folders" 1 $'1\tfolder\t-\tgone\\\n2\tremoved\t-\tgone\\file\n1\tremoved\t-\tremoved.txt\n1\t-\tinserted\tinserted.txt\n1\tunchanged\tunchanged\tsame.txt\n1\tfolder\tfolder\tsub\\\n2\tchanged\tchanged\tsub\\changed.c\n' '' -r fa fb
+  # Same size, same time: quick mode calls the changed pair unchanged.
+  check "folders, quick" 1 $'1\tfolder\t-\tgone\\\n2\tremoved\t-\tgone\\file\n1\tremoved\t-\tremoved.txt\n1\t-\tinserted\tinserted.txt\n1\tunchanged\tunchanged\tsame.txt\n1\tfolder\tfolder\tsub\\\n2\tunchanged\tunchanged\tsub\\changed.c\n' '' -r --quick fa fb
+  check "folders, filtered" 0 $'1\tunchanged\tunchanged\tsame.txt\n' '' -r --no-recurse --include=same* fa fb
+  check "identical folders" 0 $'1\tfolder\tfolder\tsub\\\n2\tunchanged\tunchanged\tsub\\changed.c\n' '' -r fa/sub/.. fa/sub/.. '--ignore=gone\;*.txt'
+  check "missing folder" 2 $'1\t-\tfolder\tsub\\\n2\t-\tinserted\tsub\\changed.c\n' $'lumaro-diff: The folder nowhere could not be found.\n' -r nowhere fb --ignore=*.txt
+else
+  check "folders on the host" 2 '' $'lumaro-diff: folder comparisons (-r) need the Windows build\n' -r fa fb
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
   exit 1

@@ -10,6 +10,9 @@
 
 #include "command_line_options.h"
 #include "comparison_run.h"
+#ifdef _WIN32
+#include "folder_run.h"
+#endif
 
 namespace {
 
@@ -37,5 +40,13 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.showHelp) return PrintAndExit(HelpText());
     if (parsed.options.showVersion) return PrintAndExit("lumaro-diff (Lumaro) " LUMARO_VERSION "\n");
+    if (parsed.options.folders) {
+#ifdef _WIN32
+        return RunFolderComparison(parsed.options, stdout, stderr);
+#else
+        std::fputs("lumaro-diff: folder comparisons (-r) need the Windows build\n", stderr);
+        return 2;
+#endif
+    }
     return RunComparison(parsed.options, stdout, stderr);
 }

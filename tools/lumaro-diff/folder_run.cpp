@@ -1,0 +1,151 @@
+#include "folder_run.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "diff_constants.h"
+#include "folder_comparison_request.h"
+#include "folder_row_text.h"
+#include "job_owner.h"
+#include "job_registry.h"
+#include "settings_store.h"
+#include "system_error_text.h"
+
+namespace {
+
+// The settings a folder comparison reads, from the command line.
+void ApplyOptions(const CommandLineOptions& options, CSettingsStore& settings)
+{
+    settings.SetInteger(IntegerSlot::RecursiveFolderComparisonNegated, options.recurse ? 0 : 1);
+    settings.SetInteger(IntegerSlot::UseFileFilter, options.ignoreFilter.empty() ? 0 : 1);
+    settings.SetString(StringSlot::FileFilter, options.ignoreFilter.c_str());
+    settings.SetInteger(IntegerSlot::UseIncludeFileFilter, options.includeFilter.empty() ? 0 : 1);
+    settings.SetString(StringSlot::IncludeFileFilter, options.includeFilter.c_str());
+    settings.SetInteger(IntegerSlot::PerformThoroughComparison, options.quick ? 0 : 1);
+    int whitespace = 0;
+    if (options.flags & DiffConstants::IgnoreLeading)
+        whitespace = 2;
+    else if (options.flags & DiffConstants::IgnoreAll)
+        whitespace = 1;
+    settings.SetInteger(IntegerSlot::IgnoreWhitespace, whitespace);
+    settings.SetInteger(IntegerSlot::IgnoreCase, (options.flags & DiffConstants::IgnoreCase) ? 1 : 0);
+    settings.SetInteger(IntegerSlot::ExpandTabs, options.tabWidth >= 0 ? 1 : 0);
+    if (options.tabWidth >= 0)
+        settings.SetInteger(IntegerSlot::ExpandTabsTo, options.tabWidth);
+}
+
+// Prints rows as the job publishes them and notes when it has ended.
+class RowPrinter : public JobOwner {
+public:
+    RowPrinter(FolderComparisonRequest& request, FILE* out) : request_(request), out_(out) {}
+
+    void OnJobResultsReady(int) override { PrintNewRows(); }
+    void JobFinished(int) override
+    {
+        PrintNewRows();
+        finished = true;
+    }
+
+    bool finished = false;
+    bool differs = false;
+
+private:
+    void PrintNewRows()
+    {
+        std::lock_guard<std::mutex> lock(request_.Lock());
+        for (; printed_ < request_.RowCount(); ++printed_) {
+            const EntryPair& row = request_.Row(printed_);
+            const std::string text = FolderRowText(row);
+            std::fwrite(text.data(), 1, text.size(), out_);
+            differs = differs || FolderRowDiffers(row);
+        }
+    }
+
+    FolderComparisonRequest& request_;
+    FILE* out_;
+    size_t printed_ = 0;
+};
+
+JobRegistry* g_registry = nullptr;
+
+LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateReportWindow()
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ReportWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "LumaroDiff::Reports";
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+// The texts the folder window shows for a folder that cannot be listed or found.
+std::string ListingErrorText(const FolderComparisonRequest& request)
+{
+    const int32_t flags = request.errorFlags;
+    if (flags & (FolderComparisonRequest::kFirstUnlistable | FolderComparisonRequest::kSecondUnlistable))
+        return "An error occurred while processing " + request.errorText + ".\n" +
+               GetSystemErrorText(request.systemError).c_str();
+    const bool first = flags & FolderComparisonRequest::kFirstNotFound;
+    const bool second = flags & FolderComparisonRequest::kSecondNotFound;
+    if (first && second)
+        return "Neither of the two folders could be found.\n";
+    if (first || second)
+        return "The folder " + (first ? request.firstFolder : request.secondFolder) + " could not be found.\n";
+    if (flags & FolderComparisonRequest::kMatchingFailed)
+        return "The two folders could not be matched: " + request.errorText + "\n";
+    return std::string();
+}
+
+}  // namespace
+
+int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
+{
+    CSettingsStore settings;
+    ApplyOptions(options, settings);
+    JobRegistry registry(settings);
+    g_registry = &registry;
+    HWND reports = CreateReportWindow();
+    registry.SetReportWindow(reports);
+
+    auto* request = new FolderComparisonRequest(options.firstPath, options.secondPath);
+    RowPrinter printer(*request, out);
+    int status = 2;
+    try {
+        registry.StartFolderComparisonJob(&printer, 0, request);
+        // The worker's reports are sent messages: PeekMessage handles them,
+        // whereas GetMessage would handle the last one and keep waiting.
+        while (!printer.finished) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+        }
+        const std::string error = ListingErrorText(*request);
+        if (!error.empty()) {
+            std::fprintf(err, "lumaro-diff: %s", error.c_str());
+            status = 2;
+        } else {
+            status = printer.differs ? 1 : 0;
+        }
+    } catch (...) {
+        std::fputs("lumaro-diff: the folder comparison could not be started\n", err);
+    }
+    request->Release();
+    g_registry = nullptr;
+    DestroyWindow(reports);
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fputs("lumaro-diff: write error\n", err);
+        return 2;
+    }
+    return status;
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdio>
+
+#include "command_line_options.h"
+
+// Compares two folder trees with the folder comparison job, on its worker
+// thread, and writes one line per published row. Returns the exit status:
+// 0 when every row is unchanged or a folder, 1 otherwise, 2 when a folder
+// cannot be listed.
+int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err);
