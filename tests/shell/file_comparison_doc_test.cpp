@@ -14,6 +14,7 @@
 #include "diff_errors.h"
 #include "file_comparison_doc.h"
 #include "job_registry.h"
+#include "job_report_window.h"
 #include "settings_store.h"
 
 namespace {
@@ -181,31 +182,12 @@ TEST_F(FileComparisonDocTest, PanelTitlesNameTheDocument)
 
 // Comparisons on worker threads: reports reach the document through a
 // window that hands them to the registry, as the main frame does.
-JobRegistry* reportRegistry = nullptr;
-
-LRESULT CALLBACK ReportWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (reportRegistry && reportRegistry->HandleReport(message, wParam, lParam, result))
-        return result;
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
-
 class ThreadedComparisonTest : public FileComparisonDocTest {
 protected:
     void SetUp() override
     {
         FileComparisonDocTest::SetUp();
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = ReportWindowProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "LumaroDocReportWindow";
-        RegisterClassA(&windowClass);
-        window_ = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, windowClass.hInstance, nullptr);
-        ASSERT_NE(window_, nullptr);
-        registry_.SetReportWindow(window_);
-        reportRegistry = &registry_;
+        ASSERT_NE(reports_.Handle(), nullptr);
         FileComparisonServices services;
         services.jobs = &registry_;
         services.settings = &settings_;
@@ -217,27 +199,13 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
-        reportRegistry = nullptr;
-        DestroyWindow(window_);
         FileComparisonDocTest::TearDown();
     }
-    static bool PumpUntil(const std::function<bool()>& done)
-    {
-        DWORD start = GetTickCount();
-        while (!done()) {
-            if (GetTickCount() - start > 20000)
-                return false;
-            MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageA(&message);
-            Sleep(1);
-        }
-        return true;
-    }
+    static bool PumpUntil(const std::function<bool()>& done) { return PumpMessagesUntil(done, 20000); }
 
     CSettingsStore settings_;
     JobRegistry registry_{settings_};
-    HWND window_ = nullptr;
+    JobReportWindow reports_{registry_};
 };
 
 TEST_F(ThreadedComparisonTest, OnlyTheNewestOfTwoQuickComparisonsReachesTheDocument)

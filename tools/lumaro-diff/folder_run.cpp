@@ -9,6 +9,7 @@
 #include "folder_row_text.h"
 #include "job_owner.h"
 #include "job_registry.h"
+#include "job_report_window.h"
 #include "settings_store.h"
 #include "system_error_text.h"
 
@@ -67,27 +68,6 @@ private:
     size_t printed_ = 0;
 };
 
-JobRegistry* g_registry = nullptr;
-
-LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result))
-        return result;
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateReportWindow()
-{
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = ReportWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "LumaroDiff::Reports";
-    RegisterClassA(&windowClass);
-    return CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           windowClass.hInstance, nullptr);
-}
-
 // The texts the folder window shows for a folder that cannot be listed or found.
 std::string ListingErrorText(const FolderComparisonRequest& request)
 {
@@ -113,23 +93,14 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
     CSettingsStore settings;
     ApplyOptions(options, settings);
     JobRegistry registry(settings);
-    g_registry = &registry;
-    HWND reports = CreateReportWindow();
-    registry.SetReportWindow(reports);
+    JobReportWindow reports(registry);
 
     auto* request = new FolderComparisonRequest(options.firstPath, options.secondPath);
     RowPrinter printer(*request, out);
     int status = 2;
     try {
         registry.StartFolderComparisonJob(&printer, 0, request);
-        // The worker's reports are sent messages: PeekMessage handles them,
-        // whereas GetMessage would handle the last one and keep waiting.
-        while (!printer.finished) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
-            MSG message;
-            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageA(&message);
-        }
+        PumpMessagesUntil([&printer] { return printer.finished; });
         const std::string error = ListingErrorText(*request);
         if (!error.empty()) {
             std::fprintf(err, "lumaro-diff: %s", error.c_str());
@@ -141,8 +112,6 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
         std::fputs("lumaro-diff: the folder comparison could not be started\n", err);
     }
     request->Release();
-    g_registry = nullptr;
-    DestroyWindow(reports);
     if (std::fflush(out) != 0 || std::ferror(out)) {
         std::fputs("lumaro-diff: write error\n", err);
         return 2;

@@ -13,6 +13,7 @@
 #include "folder_comparison_thread.h"
 #include "folder_retest_info.h"
 #include "job_registry.h"
+#include "job_report_window.h"
 #include "settings_store.h"
 
 namespace {
@@ -46,46 +47,6 @@ public:
     std::vector<int> progress;
     std::function<void(const std::string&)> onStatus;
 };
-
-JobRegistry* g_registry = nullptr;
-
-LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result))
-        return result;
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateReportWindow()
-{
-    static const ATOM atom = [] {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = ReportWindowProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "LumaroFolderJobTestWindow";
-        return RegisterClassA(&windowClass);
-    }();
-    EXPECT_NE(atom, 0);
-    return CreateWindowExA(0, "LumaroFolderJobTestWindow", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    return true;
-}
 
 // 2001-01-01 and a day later, as FILETIME values.
 constexpr uint64_t kOldTime = 126227808000000000ULL;
@@ -138,10 +99,7 @@ class FolderComparisonThreadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window = CreateReportWindow();
-        ASSERT_NE(window, nullptr);
-        registry.SetReportWindow(window);
-        g_registry = &registry;
+        ASSERT_NE(reports.Handle(), nullptr);
         settings.SetInteger(IntegerSlot::PerformThoroughComparison, 0);
 
         char temp[MAX_PATH];
@@ -165,9 +123,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; })) << "workers did not end";
-        g_registry = nullptr;
-        DestroyWindow(window);
+        EXPECT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000)) << "workers did not end";
         DeleteTree(root);
     }
 
@@ -176,7 +132,7 @@ protected:
     {
         auto* request = new FolderComparisonRequest(one, two);
         registry.StartFolderComparisonJob(&owner, 0, request);
-        EXPECT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+        EXPECT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
         return request;
     }
 
@@ -201,8 +157,8 @@ protected:
 
     CSettingsStore settings;
     JobRegistry registry{settings};
+    JobReportWindow reports{registry};
     RecordingOwner owner;
-    HWND window = nullptr;
     std::string root, first, second;
 };
 
@@ -263,7 +219,7 @@ TEST_F(FolderComparisonThreadTest, RetestFindsADeletedFileChanged)
     ASSERT_TRUE(DeleteFileA((second + "\\same.txt").c_str()));
 
     registry.StartRetestJob(&owner, 1, info);
-    ASSERT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+    ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
     {
         std::lock_guard<std::mutex> lock(info->Lock());
         EXPECT_EQ(info->done, 2u);
@@ -285,7 +241,7 @@ TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
             SetEvent(static_cast<HANDLE>(request->stopEvent));
     };
     registry.StartFolderComparisonJob(&owner, 0, request);
-    ASSERT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; }));
+    ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
     {
         std::lock_guard<std::mutex> lock(request->Lock());
         EXPECT_EQ(request->RowCount(), 0u);
