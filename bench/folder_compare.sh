@@ -83,12 +83,12 @@ time_runs() {  # command...: prints the median wall time in seconds over $runs r
 
 # What each tool reports, as sorted relative paths with forward slashes.
 lumaro_files() {  # options...: files reported as changed, newer, inserted or removed
-  "$loader" "$exe" -r "$@" "$win_a" "$win_b" 2>/dev/null | tr -d '\r' |
+  { "$loader" "$exe" -r "$@" "$win_a" "$win_b" 2>/dev/null || true; } | tr -d '\r' |
     awk -F'\t' '$4 !~ /\\$/ && ($2 != "unchanged" || $3 != "unchanged") { print $4 }' |
     tr '\\' '/' | sort
 }
 diff_files() {  # diff options...
-  (cd "$work" && diff "$@" a b 2>/dev/null) | sed -n \
+  (cd "$work" && diff "$@" a b 2>/dev/null || true) | sed -n \
     -e 's|^Files a/\(.*\) and b/.* differ$|\1|p' \
     -e 's|^diff [-a-z ]*a/\(.*\) b/.*$|\1|p' \
     -e 's|^Only in [ab]/\{0,1\}\([^:]*\): \(.*\)$|\1/\2|p' -e 's|^Only in [ab]: \(.*\)$|\1|p' |
@@ -98,9 +98,14 @@ stat_files() {  # files whose size or time differ, or that one tree lacks
   python3 - "$work" <<'PY'
 import os, sys
 work = sys.argv[1]
+def status(path):
+    try:
+        return os.stat(path)
+    except OSError:  # a link that leads nowhere: its own times and size
+        return os.lstat(path)
 def listing(side):
     top = os.path.join(work, side)
-    return {os.path.relpath(os.path.join(d, f), top): os.stat(os.path.join(d, f))
+    return {os.path.relpath(os.path.join(d, f), top): status(os.path.join(d, f))
             for d, _, fs in os.walk(top) for f in fs}
 a, b = listing("a"), listing("b")
 for name in sorted(set(a) | set(b)):

@@ -312,4 +312,38 @@ TEST_F(FileListTest, ALinkBackToAnAncestorIsListedButNotEntered)
     ExpectPreOrder(below.Entries());
 }
 
+// A sub-folder whose search specification is longer than the ANSI find
+// functions take (MAX_PATH) cannot be listed: the walk ends with its
+// specification, keeping what it listed before.
+TEST_F(FileListTest, AnUnlistableSubFolderEndsTheWalkWithItsSpecification)
+{
+    const std::string unixRoot = UnixPath(root_);
+    if (unixRoot.empty())
+        GTEST_SKIP() << "the over-long folder is made from the Unix side of Wine";
+    MakeFile("a.txt");
+    const std::string middle(120, 'm');
+    const std::string deep(120, 'd');
+    RunUnix("/bin/mkdir -p \"" + unixRoot + "/sub/" + middle + "/" + deep + "\"");
+    const std::string middlePath = root_ + "\\sub\\" + middle;
+    for (int tries = 0; tries < 100 && !IsFolder(middlePath); ++tries)
+        Sleep(50);
+    ASSERT_TRUE(IsFolder(middlePath));
+
+    FileList list(nullptr);
+    try {
+        list.Scan(root_, true, true, "", "");
+        ADD_FAILURE() << "the over-long sub-folder was listed";
+    } catch (const FileList::Error& error) {
+        EXPECT_EQ(error.code, FileList::Error::CannotList);
+        EXPECT_EQ(error.text, middlePath + "\\" + deep + "\\*");
+        EXPECT_NE(error.systemError, 0u);
+    }
+    const Paths& entries = list.Entries();
+    EXPECT_NE(std::find(entries.begin(), entries.end(), "sub\\" + middle + "\\" + deep + "\\"), entries.end())
+        << "the folder itself was listed before its walk failed";
+    RunUnix("/bin/rm -rf \"" + unixRoot + "/sub\"");
+    for (int tries = 0; tries < 100 && IsFolder(root_ + "\\sub"); ++tries)
+        Sleep(50);
+}
+
 }  // namespace
