@@ -106,7 +106,7 @@ def status(path):
 def listing(side):
     top = os.path.join(work, side)
     return {os.path.relpath(os.path.join(d, f), top): status(os.path.join(d, f))
-            for d, _, fs in os.walk(top) for f in fs}
+            for d, _, fs in os.walk(top, followlinks=True) for f in fs}
 a, b = listing("a"), listing("b")
 for name in sorted(set(a) | set(b)):
     if name not in a or name not in b or a[name].st_size != b[name].st_size \

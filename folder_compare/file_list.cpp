@@ -97,7 +97,8 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix)
 
     const std::string searchSpecification = folderPath + "*";
     WIN32_FIND_DATAA found;
-    HANDLE first = FindFirstFileA(searchSpecification.c_str(), &found);
+    HANDLE first = FindFirstFileExA(searchSpecification.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
+                                    FIND_FIRST_EX_LARGE_FETCH);
     if (first == INVALID_HANDLE_VALUE) {
         const DWORD systemError = GetLastError();
         throw Error{Error::CannotList, searchSpecification, systemError};

@@ -145,12 +145,12 @@ EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path)
     std::string name = path;
     if (EndsInSeparator(name))
         name.pop_back();
+    // The attributes give what a search would, without opening and scanning
+    // the entry's folder for its name.
     EntryInfo info;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(name.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    WIN32_FILE_ATTRIBUTE_DATA found;
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &found))
         return info;
-    FindClose(search);
     info.found = true;
     info.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     const uint64_t written = FileTimeValue(found.ftLastWriteTime);
@@ -294,7 +294,7 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                     return;
                 const std::string& firstName = first[step.first];
                 const std::string& secondName = second[step.second];
-                SendStatus(firstName);
+                SendPathStatus(firstName);
                 EntryInfo firstInfo, secondInfo;
                 const int result = ComparePair(JoinFolderPath(request.firstFolder, firstName),
                                                JoinFolderPath(request.secondFolder, secondName), firstInfo,
@@ -336,7 +336,7 @@ void CFolderComparisonThread::RunRetest(CFolderRetestInfo& info)
         }
         if (StopRequested())
             break;
-        SendStatus(path);
+        SendPathStatus(path);
         try {
             EntryInfo firstInfo, secondInfo;
             const int result = ComparePair(JoinFolderPath(info.firstFolder, path),
@@ -355,7 +355,18 @@ void CFolderComparisonThread::RunRetest(CFolderRetestInfo& info)
     SendFinalReports();
 }
 
-void CFolderComparisonThread::SendStatus(const std::string& text) const
+void CFolderComparisonThread::SendPathStatus(const std::string& path)
+{
+    constexpr DWORD kPathStatusInterval = 200;  // milliseconds
+    const DWORD now = GetTickCount();
+    if (pathStatusShown_ && now - lastPathStatusTime_ < kPathStatusInterval)
+        return;
+    pathStatusShown_ = true;
+    lastPathStatusTime_ = now;
+    SendStatus(path);
+}
+
+void CFolderComparisonThread::SendStatus(const std::string& text)
 {
     // The receiver frees it with delete[].
     char* copy = new char[text.size() + 1];
@@ -364,8 +375,11 @@ void CFolderComparisonThread::SendStatus(const std::string& text) const
                  static_cast<LPARAM>(GetCurrentThreadId()));
 }
 
-void CFolderComparisonThread::SendProgress(int percent) const
+void CFolderComparisonThread::SendProgress(int percent, bool always)
 {
+    if (percent == lastProgress_ && !always)
+        return;
+    lastProgress_ = percent;
     SendMessageA(reportWindow_, kProgressReport, static_cast<WPARAM>(percent),
                  static_cast<LPARAM>(GetCurrentThreadId()));
 }
@@ -375,10 +389,10 @@ void CFolderComparisonThread::SendResultsReady() const
     SendMessageA(reportWindow_, kResultsReadyReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
 }
 
-void CFolderComparisonThread::SendFinalReports() const
+void CFolderComparisonThread::SendFinalReports()
 {
     SendResultsReady();
-    SendProgress(0);
+    SendProgress(0, true);
     SendMessageA(reportWindow_, kJobEndedReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
 }
 

@@ -68,10 +68,14 @@ private:
                          std::vector<std::string>& second);
     void RunRetest(CFolderRetestInfo& info);
 
-    void SendStatus(const std::string& text) const;
-    void SendProgress(int percent) const;
+    void SendStatus(const std::string& text);
+    // The path being compared: shown at most every few tenths of a second,
+    // since each report makes the worker wait for the user interface.
+    void SendPathStatus(const std::string& path);
+    // Sent when the percentage changed (always when `always`).
+    void SendProgress(int percent, bool always = false);
     void SendResultsReady() const;
-    void SendFinalReports() const;
+    void SendFinalReports();
     // Counts one published row or re-tested entry; every 8th tells the view.
     void CountNotification();
 
@@ -81,4 +85,7 @@ private:
     HANDLE stopEvent_ = nullptr;  // the thread's copy, or the job's own when copying failed
     bool ownsStopEvent_ = false;
     int notificationCounter_ = 0;
+    int lastProgress_ = -1;
+    DWORD lastPathStatusTime_ = 0;
+    bool pathStatusShown_ = false;
 };

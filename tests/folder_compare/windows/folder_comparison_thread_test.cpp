@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -94,6 +95,20 @@ struct ExpectedRow {
     uint16_t depth;
     uint8_t firstState, secondState;
 };
+
+// The paths a job showed: the first of them, then any of the later ones in
+// their order.
+void ExpectShownInOrder(const std::vector<std::string>& shown, const std::vector<std::string>& paths)
+{
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), paths.front());
+    auto next = paths.begin();
+    for (const std::string& text : shown) {
+        next = std::find(next, paths.end(), text);
+        ASSERT_NE(next, paths.end()) << text << " shown out of order";
+        ++next;
+    }
+}
 
 class FolderComparisonThreadTest : public ::testing::Test {
 protected:
@@ -189,12 +204,18 @@ TEST_F(FolderComparisonThreadTest, QuickComparisonPublishesRowsWithProgressAndFi
     EXPECT_EQ(rowProgress, (std::vector<int>{16, 25, 41, 50, 66, 83, 100}));
     EXPECT_EQ(owner.Last(4), (std::vector<std::string>{"progress 100", "ready", "progress 0", "end 0"}));
 
+    // The phases in order; of the compared paths the first is shown and the
+    // later ones at most a few times a second, in their order.
     const std::vector<std::string> phases = {"Scanning " + first + "...", "Scanning " + second + "...",
                                              "Sorting folders...", "Comparing folders...",
-                                             "Comparing folder contents...", "changed.txt", "Adding new files...",
-                                             "newer.txt", "Adding removed files...", "same.txt", "sub\\",
-                                             "sub\\inner.txt", "Preparing folder list..."};
-    EXPECT_EQ(owner.statusTexts, phases);
+                                             "Comparing folder contents...", "Adding new files...",
+                                             "Adding removed files...", "Preparing folder list..."};
+    const std::vector<std::string> paths = {"changed.txt", "newer.txt", "same.txt", "sub\\", "sub\\inner.txt"};
+    std::vector<std::string> phasesShown, pathsShown;
+    for (const std::string& text : owner.statusTexts)
+        (std::find(paths.begin(), paths.end(), text) != paths.end() ? pathsShown : phasesShown).push_back(text);
+    EXPECT_EQ(phasesShown, phases);
+    ExpectShownInOrder(pathsShown, paths);
     request->Release();
 }
 
@@ -228,7 +249,7 @@ TEST_F(FolderComparisonThreadTest, RetestFindsADeletedFileChanged)
         EXPECT_EQ(info->entries[1].firstState, S::Unchanged);
         EXPECT_EQ(info->entries[1].secondState, S::Unchanged);
     }
-    EXPECT_EQ(owner.statusTexts, (std::vector<std::string>{"same.txt", "sub\\inner.txt"}));
+    ExpectShownInOrder(owner.statusTexts, {"same.txt", "sub\\inner.txt"});
     EXPECT_EQ(owner.events, (std::vector<std::string>{"progress 50", "progress 100", "ready", "progress 0", "end 1"}));
     info->Release();
 }
