@@ -6,14 +6,16 @@
 
 namespace {
 
-// Links (junctions, symbolic links, Unix links seen through Wine) can lead a
-// folder back to one of its ancestors. Such a folder is listed like any other
-// but not entered: its contents are already being listed above it, and
-// entering it would never end. Links to anywhere else are followed. Where a
-// folder's identity cannot be read, this depth keeps the walk finite and the
-// stack safe; a folder at it is listed but not entered either. No real tree
-// comes near it: its paths would be far longer than the ANSI find functions
-// take.
+// Links (junctions, symbolic links, Unix links seen through Wine; all of them
+// reparse points) can lead a folder back to one of its ancestors. Such a
+// folder is listed like any other but not entered: its contents are already
+// being listed above it, and entering it would never end. Links to anywhere
+// else are followed. Only a walk that went through a link can meet an
+// ancestor again, so identities are read there alone: most trees have no
+// links and pay nothing. Where a folder's identity cannot be read, this depth
+// keeps the walk finite and the stack safe; a folder at it is listed but not
+// entered either. No real tree comes near it: its paths would be far longer
+// than the ANSI find functions take.
 const size_t kMaxWalkDepth = 256;
 
 class SearchHandle {
@@ -70,30 +72,50 @@ void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurs
     recurse_ = recurse;
     ignoreFilter_ = ignoreFilter;
     includeFilter_ = includeFilter;
-    // A walk that throws leaves these behind; every scan starts afresh.
+    // A walk that throws leaves this behind; every scan starts afresh.
     walkPath_.clear();
-    walkDepth_ = 0;
-    Walk(folderPath, std::string());
+    Walk(folderPath, std::string(), false);
 }
 
-void FileList::Walk(std::string folderPath, const std::string& relativePrefix)
+bool FileList::FolderIdentity::operator==(const FolderIdentity& other) const
+{
+    return volumeSerial == other.volumeSerial && fileIndex == other.fileIndex && creationTime == other.creationTime;
+}
+
+bool FileList::IsIdentified(WalkedFolder& folder)
+{
+    if (!folder.identityRead) {
+        folder.identityRead = true;
+        folder.identified = ReadFolderIdentity(folder.path, folder.identity.volumeSerial, folder.identity.fileIndex,
+                                               folder.identity.creationTime);
+    }
+    return folder.identified;
+}
+
+bool FileList::LeadsBackToAncestor()
+{
+    WalkedFolder& folder = walkPath_.back();
+    if (!IsIdentified(folder))
+        return false;
+    for (size_t i = 0; i + 1 < walkPath_.size(); ++i)
+        if (IsIdentified(walkPath_[i]) && walkPath_[i].identity == folder.identity)
+            return true;
+    return false;
+}
+
+void FileList::Walk(std::string folderPath, const std::string& relativePrefix, bool throughLink)
 {
     if (!folderPath.empty() && folderPath.back() != '\\' && folderPath.back() != ':')
         folderPath += '\\';
 
-    if (walkDepth_ >= kMaxWalkDepth)
+    if (walkPath_.size() >= kMaxWalkDepth)
         return;
-    FolderIdentity identity;
-    const bool identified =
-        ReadFolderIdentity(folderPath, identity.volumeSerial, identity.fileIndex, identity.creationTime);
-    if (identified) {
-        for (const FolderIdentity& ancestor : walkPath_)
-            if (ancestor.volumeSerial == identity.volumeSerial && ancestor.fileIndex == identity.fileIndex &&
-                ancestor.creationTime == identity.creationTime)
-                return;
-        walkPath_.push_back(identity);
+    walkPath_.emplace_back();
+    walkPath_.back().path = folderPath;
+    if (throughLink && LeadsBackToAncestor()) {
+        walkPath_.pop_back();
+        return;
     }
-    ++walkDepth_;
 
     const std::string searchSpecification = folderPath + "*";
     WIN32_FIND_DATAA found;
@@ -118,14 +140,13 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix)
         if (!isFolder || listFolders_)
             entries_.push_back(relativePrefix + name);
         if (isFolder && recurse_)
-            Walk(folderPath + name, relativePrefix + name);
+            Walk(folderPath + name, relativePrefix + name,
+                 throughLink || (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);
     } while (FindNextFileA(search.Get(), &found));
     // A listing cut short is an error, not the end of the folder.
     const DWORD systemError = GetLastError();
     if (systemError != ERROR_NO_MORE_FILES)
         throw Error{Error::CannotList, searchSpecification, systemError};
 
-    --walkDepth_;
-    if (identified)
-        walkPath_.pop_back();
+    walkPath_.pop_back();
 }

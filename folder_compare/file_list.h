@@ -33,16 +33,28 @@ private:
         uint32_t volumeSerial = 0;
         uint64_t fileIndex = 0;
         uint64_t creationTime = 0;  // tells folders apart where an index is not unique
+        bool operator==(const FolderIdentity& other) const;
+    };
+    // A folder being walked; its identity is read only when a link below it
+    // needs comparing with it.
+    struct WalkedFolder {
+        std::string path;  // ends in a backslash, ":" or is empty
+        bool identityRead = false;
+        bool identified = false;
+        FolderIdentity identity;
     };
 
-    void Walk(std::string folderPath, const std::string& relativePrefix);
+    // throughLink: the folder is a link, or lies below one.
+    void Walk(std::string folderPath, const std::string& relativePrefix, bool throughLink);
+    bool IsIdentified(WalkedFolder& folder);
+    // Whether the folder just pushed on the walk path is one of its ancestors.
+    bool LeadsBackToAncestor();
 
     void* stopEvent_;
     std::string ignoreFilter_;
     std::string includeFilter_;
     std::vector<std::string> entries_;
-    std::vector<FolderIdentity> walkPath_;  // folders being walked, root first
-    size_t walkDepth_ = 0;
+    std::vector<WalkedFolder> walkPath_;  // folders being walked, root first
     bool listFolders_ = false;
     bool recurse_ = false;
 };
