@@ -45,6 +45,35 @@ const char* MatchingFailureText()
     }
 }
 
+// Whether two files hold the same bytes, read side by side in blocks and
+// stopping at the first difference. False when either cannot be read.
+bool HaveSameBytes(const std::string& firstPath, const std::string& secondPath)
+{
+    HANDLE files[2];
+    const std::string* paths[2] = {&firstPath, &secondPath};
+    for (int side = 0; side < 2; ++side)
+        files[side] = CreateFileA(paths[side]->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    bool same = files[0] != INVALID_HANDLE_VALUE && files[1] != INVALID_HANDLE_VALUE;
+    static constexpr DWORD kBlock = 64 * 1024;
+    std::vector<char> blocks[2] = {std::vector<char>(kBlock), std::vector<char>(kBlock)};
+    while (same) {
+        DWORD read[2] = {0, 0};
+        for (int side = 0; side < 2 && same; ++side)
+            same = ReadFile(files[side], blocks[side].data(), kBlock, &read[side], nullptr) != FALSE;
+        if (!same || read[0] != read[1] || std::memcmp(blocks[0].data(), blocks[1].data(), read[0]) != 0) {
+            same = false;
+            break;
+        }
+        if (read[0] == 0)
+            break;
+    }
+    for (HANDLE file : files)
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    return same;
+}
+
 }  // namespace
 
 CFolderComparisonThread::CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow)
@@ -171,6 +200,11 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
         const int tabWidth = settings_.GetInteger(IntegerSlot::ExpandTabs) != 0
                                  ? settings_.GetInteger(IntegerSlot::ExpandTabsTo)
                                  : -1;
+        // Equal bytes are equal text under any option: most pairs of a
+        // real tree are settled without building a comparison.
+        if (firstInfo.found && secondInfo.found && firstInfo.size == secondInfo.size &&
+            HaveSameBytes(firstPath, secondPath))
+            return PairEqual;
         try {
             DiffResults texts;
             const int same = texts.LoadAndCompare(DiffResults::Lines, DiffThread::ComparisonFlags(settings_),
