@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "entry_info_windows.h"
 #include "name_filters.h"
 
 namespace {
@@ -62,12 +63,13 @@ bool ReadFolderIdentity(const std::string& folderPath, uint32_t& volumeSerial, u
 
 }  // namespace
 
-FileList::FileList(void* stopEvent) : stopEvent_(stopEvent) {}
+FileList::FileList(StopSignal& stop) : stop_(stop) {}
 
 void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurse, const std::string& ignoreFilter,
                     const std::string& includeFilter)
 {
     entries_.clear();
+    infos_.clear();
     listFolders_ = listFolders;
     recurse_ = recurse;
     ignoreFilter_ = ignoreFilter;
@@ -127,7 +129,7 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
     }
     SearchHandle search(first);
     do {
-        if (stopEvent_ && WaitForSingleObject(static_cast<HANDLE>(stopEvent_), 0) == WAIT_OBJECT_0)
+        if (stop_.IsSet())
             throw Error{Error::Stopped, std::string(), 0};
         if (IsDotOrDotDot(found.cFileName))
             continue;
@@ -137,8 +139,10 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
             name += '\\';
         if (!PassesFilters(name, ignoreFilter_, includeFilter_))
             continue;
-        if (!isFolder || listFolders_)
+        if (!isFolder || listFolders_) {
             entries_.push_back(relativePrefix + name);
+            infos_.push_back(EntryInfoOf(found));
+        }
         if (isFolder && recurse_)
             Walk(folderPath + name, relativePrefix + name,
                  throughLink || (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);

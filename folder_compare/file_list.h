@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "entry_info.h"
+#include "stop_signal.h"
+
 // The flat listing of one folder tree: relative paths in pre-order, folders
-// ending in a backslash, filtered by their own names. Runs on the folder
-// comparison worker.
+// ending in a backslash, filtered by their own names, each with what the
+// listing told of it. Runs on the folder comparison worker.
 class FileList {
 public:
     // Thrown out of Scan.
@@ -16,14 +19,16 @@ public:
         uint32_t systemError = 0;  // CannotList: GetLastError after it
     };
 
-    // stopEvent: a manual-reset event handle (borrowed), tested before each entry.
-    explicit FileList(void* stopEvent);
+    // stop: tested before each entry (borrowed).
+    explicit FileList(StopSignal& stop);
 
     // Empties the list, then walks the tree from folderPath. Throws Error.
     void Scan(const std::string& folderPath, bool listFolders, bool recurse, const std::string& ignoreFilter,
               const std::string& includeFilter);
 
     std::vector<std::string>& Entries() { return entries_; }
+    // Infos()[i] belongs to Entries()[i].
+    std::vector<EntryInfo>& Infos() { return infos_; }
     const std::vector<std::string>& Entries() const { return entries_; }
     size_t Count() const { return entries_.size(); }
 
@@ -50,10 +55,11 @@ private:
     // Whether the folder just pushed on the walk path is one of its ancestors.
     bool LeadsBackToAncestor();
 
-    void* stopEvent_;
+    StopSignal& stop_;
     std::string ignoreFilter_;
     std::string includeFilter_;
     std::vector<std::string> entries_;
+    std::vector<EntryInfo> infos_;
     std::vector<WalkedFolder> walkPath_;  // folders being walked, root first
     bool listFolders_ = false;
     bool recurse_ = false;

@@ -9,6 +9,7 @@
 #include "diff_errors.h"
 #include "diff_results.h"
 #include "diff_thread.h"
+#include "entry_info_windows.h"
 #include "file_list.h"
 #include "kx_exceptions.h"
 #include "settings_store.h"
@@ -18,11 +19,6 @@ namespace {
 bool EndsInSeparator(const std::string& path)
 {
     return !path.empty() && (path.back() == '\\' || path.back() == '/');
-}
-
-uint64_t FileTimeValue(const FILETIME& time)
-{
-    return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
 }
 
 std::string SettingText(const CSettingsStore& settings, StringSlot slot)
@@ -47,21 +43,23 @@ const char* MatchingFailureText()
 
 // Whether two files hold the same bytes, read side by side in blocks and
 // stopping at the first difference. False when either cannot be read.
-bool HaveSameBytes(const std::string& firstPath, const std::string& secondPath)
+// blocks: room for two blocks, kept by the caller from pair to pair.
+bool HaveSameBytes(const std::string& firstPath, const std::string& secondPath, std::vector<char>& blocks)
 {
+    static constexpr DWORD kBlock = 64 * 1024;
+    blocks.resize(2 * kBlock);
+    char* const block[2] = {blocks.data(), blocks.data() + kBlock};
     HANDLE files[2];
     const std::string* paths[2] = {&firstPath, &secondPath};
     for (int side = 0; side < 2; ++side)
         files[side] = CreateFileA(paths[side]->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     bool same = files[0] != INVALID_HANDLE_VALUE && files[1] != INVALID_HANDLE_VALUE;
-    static constexpr DWORD kBlock = 64 * 1024;
-    std::vector<char> blocks[2] = {std::vector<char>(kBlock), std::vector<char>(kBlock)};
     while (same) {
         DWORD read[2] = {0, 0};
         for (int side = 0; side < 2 && same; ++side)
-            same = ReadFile(files[side], blocks[side].data(), kBlock, &read[side], nullptr) != FALSE;
-        if (!same || read[0] != read[1] || std::memcmp(blocks[0].data(), blocks[1].data(), read[0]) != 0) {
+            same = ReadFile(files[side], block[side], kBlock, &read[side], nullptr) != FALSE;
+        if (!same || read[0] != read[1] || std::memcmp(block[0], block[1], read[0]) != 0) {
             same = false;
             break;
         }
@@ -129,6 +127,7 @@ void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
                                   DUPLICATE_SAME_ACCESS)) {
         stopEvent_ = copy;
         ownsStopEvent_ = true;
+        stopSignal_ = StopSignal(stopEvent_);
         return;
     }
     // The job's own event stays valid until this thread's end report has
@@ -136,6 +135,7 @@ void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
     // would leave its record waiting for an end report forever.
     stopEvent_ = source;
     ownsStopEvent_ = false;
+    stopSignal_ = StopSignal(stopEvent_);
 }
 
 void CFolderComparisonThread::DropStopEvent()
@@ -144,11 +144,7 @@ void CFolderComparisonThread::DropStopEvent()
         CloseHandle(stopEvent_);
     stopEvent_ = nullptr;
     ownsStopEvent_ = false;
-}
-
-bool CFolderComparisonThread::StopRequested() const
-{
-    return stopEvent_ && WaitForSingleObject(stopEvent_, 0) == WAIT_OBJECT_0;
+    stopSignal_ = StopSignal();
 }
 
 std::string CFolderComparisonThread::JoinFolderPath(const std::string& folder, const std::string& relativePath)
@@ -176,23 +172,23 @@ EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path)
         name.pop_back();
     // The attributes give what a search would, without opening and scanning
     // the entry's folder for its name.
-    EntryInfo info;
     WIN32_FILE_ATTRIBUTE_DATA found;
     if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &found))
-        return info;
-    info.found = true;
-    info.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const uint64_t written = FileTimeValue(found.ftLastWriteTime);
-    info.time = written != 0 ? written : FileTimeValue(found.ftCreationTime);
-    info.size = info.isFolder ? 0 : found.nFileSizeLow;
-    return info;
+        return EntryInfo();
+    return EntryInfoOf(found);
 }
 
 int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std::string& secondPath,
-                                         EntryInfo& firstInfo, EntryInfo& secondInfo) const
+                                         EntryInfo& firstInfo, EntryInfo& secondInfo)
 {
     firstInfo = ReadEntryInfo(firstPath);
     secondInfo = ReadEntryInfo(secondPath);
+    return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo);
+}
+
+int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, const std::string& secondPath,
+                                               const EntryInfo& firstInfo, const EntryInfo& secondInfo)
+{
     if (EndsInSeparator(firstPath) || EndsInSeparator(secondPath))
         return PairEqual;
     int result = QuickPairResult(firstInfo, secondInfo);
@@ -203,7 +199,7 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
         // Equal bytes are equal text under any option: most pairs of a
         // real tree are settled without building a comparison.
         if (firstInfo.found && secondInfo.found && firstInfo.size == secondInfo.size &&
-            HaveSameBytes(firstPath, secondPath))
+            HaveSameBytes(firstPath, secondPath, readBlocks_))
             return PairEqual;
         try {
             DiffResults texts;
@@ -213,7 +209,7 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
         } catch (...) {
             // The quick result stands.
         }
-        // Each pair loads both files whole: give the memory back before the next.
+        // The engine loaded both files whole: give the memory back before the next pair.
         _heapmin();
     }
     return result;
@@ -221,12 +217,12 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
 
 void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
 {
-    std::vector<std::string> first;
-    std::vector<std::string> second;
+    Listing first;
+    Listing second;
     bool stopped = false;
     try {
         ScanBoth(request, first, second, stopped);
-        if (!stopped && !StopRequested() && (!first.empty() || !second.empty()))
+        if (!stopped && !StopRequestedNow() && (!first.paths.empty() || !second.paths.empty()))
             MatchAndPublish(request, first, second);
     } catch (...) {
         // The engine or the heap failed: end cleanly and tell the view why.
@@ -237,8 +233,8 @@ void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
     SendFinalReports();
 }
 
-void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, std::vector<std::string>& first,
-                                       std::vector<std::string>& second, bool& stopped)
+void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second,
+                                       bool& stopped)
 {
     // The slot holds the negation of RecursiveFolderComparison.
     const bool recurse = settings_.GetInteger(IntegerSlot::RecursiveFolderComparisonNegated) == 0;
@@ -250,10 +246,10 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, std::ve
     int32_t errorFlags = 0;
     std::string errorText;
     uint32_t systemError = 0;
-    FileList list(stopEvent_);
+    FileList list(stopSignal_);
     const struct {
         const std::string& folder;
-        std::vector<std::string>& entries;
+        Listing& listing;
         int32_t notFound;
         int32_t unlistable;
     } sides[] = {
@@ -278,7 +274,8 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, std::ve
             systemError = error.systemError;
         }
         // Entries listed before a failure stay.
-        side.entries.swap(list.Entries());
+        side.listing.paths.swap(list.Entries());
+        side.listing.infos.swap(list.Infos());
         if (stopped)
             break;
     }
@@ -287,18 +284,20 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, std::ve
     request.systemError = systemError;
 }
 
-void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, std::vector<std::string>& first,
-                                              std::vector<std::string>& second)
+void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing,
+                                              Listing& secondListing)
 {
     SendStatus("Sorting folders...");
-    SortPaths(first);
-    SortPaths(second);
-    if (StopRequested())
+    SortPaths(firstListing.paths, firstListing.infos);
+    SortPaths(secondListing.paths, secondListing.infos);
+    const std::vector<std::string>& first = firstListing.paths;
+    const std::vector<std::string>& second = secondListing.paths;
+    if (StopRequestedNow())
         return;
 
     SendStatus("Comparing folders...");
     const PathListMatch match(first, second);
-    if (StopRequested())
+    if (StopRequestedNow())
         return;
     const DiffResults& results = match.Results();
 
@@ -329,21 +328,22 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                 const std::string& firstName = first[step.first];
                 const std::string& secondName = second[step.second];
                 SendPathStatus(firstName);
-                EntryInfo firstInfo, secondInfo;
-                const int result = ComparePair(JoinFolderPath(request.firstFolder, firstName),
-                                               JoinFolderPath(request.secondFolder, secondName), firstInfo,
-                                               secondInfo);
+                const EntryInfo& firstInfo = firstListing.infos[step.first];
+                const EntryInfo& secondInfo = secondListing.infos[step.second];
+                const int result = CompareListedPair(JoinFolderPath(request.firstFolder, firstName),
+                                                     JoinFolderPath(request.secondFolder, secondName), firstInfo,
+                                                     secondInfo);
                 const PairStates states = StatesOfPairResult(result);
                 AddEntry(request, stacks, states.first, states.second, firstName, secondName, firstInfo, secondInfo);
                 done += 2;
             } else if (step.kind == MatchStep::Removed) {
                 const std::string& name = first[step.first];
-                const EntryInfo info = ReadEntryInfo(JoinFolderPath(request.firstFolder, name));
+                const EntryInfo& info = firstListing.infos[step.first];
                 AddEntry(request, stacks, FolderItemState::Removed, FolderItemState::Removed, name, "", info, info);
                 done += 1;
             } else {
                 const std::string& name = second[step.second];
-                const EntryInfo info = ReadEntryInfo(JoinFolderPath(request.secondFolder, name));
+                const EntryInfo& info = secondListing.infos[step.second];
                 AddEntry(request, stacks, FolderItemState::Inserted, FolderItemState::Inserted, "", name, info,
                          info);
                 done += 1;

@@ -7,6 +7,7 @@
 #include "folder_comparison_request.h"
 #include "folder_matching.h"
 #include "folder_retest_info.h"
+#include "stop_signal.h"
 #include "worker_thread.h"
 
 class CSettingsStore;
@@ -49,7 +50,10 @@ public:
     // pair is equal. With PerformThoroughComparison the texts decide (0/1);
     // if that comparison fails the quick result stands.
     int ComparePair(const std::string& firstPath, const std::string& secondPath, EntryInfo& firstInfo,
-                    EntryInfo& secondInfo) const;
+                    EntryInfo& secondInfo);
+    // The same for two entries whose information the listing gave.
+    int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
+                          const EntryInfo& secondInfo);
 
 protected:
     bool InitInstance() override;
@@ -59,13 +63,21 @@ private:
     // Makes the thread's own copy of the job's stop event.
     void TakeStopEvent(void* jobStopEvent);
     void DropStopEvent();
-    bool StopRequested() const;
+    // Before each entry; StopRequestedNow between the job's stages.
+    bool StopRequested() { return stopSignal_.IsSet(); }
+    bool StopRequestedNow() { return stopSignal_.IsSetNow(); }
+
+    // One side's listing: relative paths and what the listing told of each.
+    // A search returns an entry's size and times with its name, so the
+    // comparison need not look at every entry again.
+    struct Listing {
+        std::vector<std::string> paths;
+        std::vector<EntryInfo> infos;
+    };
 
     void RunComparison(FolderComparisonRequest& request);
-    void ScanBoth(FolderComparisonRequest& request, std::vector<std::string>& first,
-                  std::vector<std::string>& second, bool& stopped);
-    void MatchAndPublish(FolderComparisonRequest& request, std::vector<std::string>& first,
-                         std::vector<std::string>& second);
+    void ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second, bool& stopped);
+    void MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing, Listing& secondListing);
     void RunRetest(CFolderRetestInfo& info);
 
     void SendStatus(const std::string& text);
@@ -84,8 +96,13 @@ private:
     HANDLE startedEvent_;
     HANDLE stopEvent_ = nullptr;  // the thread's copy, or the job's own when copying failed
     bool ownsStopEvent_ = false;
+    StopSignal stopSignal_;
     int notificationCounter_ = 0;
     int lastProgress_ = -1;
     DWORD lastPathStatusTime_ = 0;
     bool pathStatusShown_ = false;
+    // Where files are read side by side; kept from pair to pair, since
+    // allocating it afresh for every pair costs the system calls of growing
+    // and trimming the heap.
+    std::vector<char> readBlocks_;
 };

@@ -1,6 +1,7 @@
 #include "folder_matching.h"
 
 #include <algorithm>
+#include <numeric>
 #include <system_error>
 
 #include "diff_constants.h"
@@ -92,6 +93,25 @@ void SortPaths(std::vector<std::string>& paths)
     std::stable_sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
         return CompareNamesIgnoringCase(a, b) < 0;
     });
+}
+
+void SortPaths(std::vector<std::string>& paths, std::vector<EntryInfo>& infos)
+{
+    std::vector<uint32_t> order(paths.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&paths](uint32_t a, uint32_t b) {
+        return CompareNamesIgnoringCase(paths[a], paths[b]) < 0;
+    });
+    std::vector<std::string> sortedPaths;
+    std::vector<EntryInfo> sortedInfos;
+    sortedPaths.reserve(paths.size());
+    sortedInfos.reserve(paths.size());
+    for (uint32_t i : order) {
+        sortedPaths.push_back(std::move(paths[i]));
+        sortedInfos.push_back(infos[i]);
+    }
+    paths.swap(sortedPaths);
+    infos.swap(sortedInfos);
 }
 
 std::string JoinPaths(const std::vector<std::string>& paths)

@@ -6,6 +6,7 @@
 
 #include "diff_block.h"
 #include "diff_results.h"
+#include "entry_info.h"
 #include "folder_comparison_request.h"
 #include "folder_item.h"
 
@@ -25,6 +26,9 @@ int CompareNamesIgnoringCase(const std::string& a, const std::string& b);
 // Sorts a listing with the comparison above. Equal names keep their order.
 // Every folder is then directly followed by its contents.
 void SortPaths(std::vector<std::string>& paths);
+// The same, with each path's information (infos[i] belongs to paths[i])
+// moved along with it.
+void SortPaths(std::vector<std::string>& paths, std::vector<EntryInfo>& infos);
 
 // Every path followed by a line feed: one line per path for the text engine.
 std::string JoinPaths(const std::vector<std::string>& paths);
@@ -71,14 +75,6 @@ struct MatchStep {
 // followed by its contents.
 std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, const std::vector<std::string>& first,
                                     const std::vector<std::string>& second);
-
-// What is known of one entry on disk.
-struct EntryInfo {
-    bool found = false;
-    bool isFolder = false;
-    uint64_t size = 0;
-    uint64_t time = 0;  // FILETIME value: last-write time, or creation time when that is zero
-};
 
 // Result of comparing a pair of entries.
 enum PairResult : int {

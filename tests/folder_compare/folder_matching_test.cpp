@@ -50,6 +50,18 @@ TEST(FolderMatching, SortingKeepsEveryFolderBeforeItsContents)
     Paths paths = {"b.txt", "B\\y", "c", "b\\", "b_x", "A", "b\\Sub\\", "b\\sub\\q"};
     SortPaths(paths);
     EXPECT_EQ(paths, (Paths{"A", "b.txt", "b\\", "b\\Sub\\", "b\\sub\\q", "B\\y", "b_x", "c"}));
+
+    // With their information, each entry's stays with it (here its size is
+    // its place in the listing).
+    Paths listed = {"b.txt", "B\\y", "c", "b\\", "b_x", "A", "b\\Sub\\", "b\\sub\\q"};
+    const Paths unsorted = listed;
+    std::vector<EntryInfo> infos(listed.size());
+    for (size_t i = 0; i < infos.size(); ++i)
+        infos[i].size = i;
+    SortPaths(listed, infos);
+    EXPECT_EQ(listed, paths);
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(unsorted[infos[i].size], listed[i]);
 }
 
 TEST(FolderMatching, JoinedPathsAreLines)

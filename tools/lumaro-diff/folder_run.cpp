@@ -10,6 +10,7 @@
 #include "job_owner.h"
 #include "job_registry.h"
 #include "job_report_window.h"
+#include "output_buffer.h"
 #include "settings_store.h"
 #include "system_error_text.h"
 
@@ -36,10 +37,14 @@ void ApplyOptions(const CommandLineOptions& options, CSettingsStore& settings)
         settings.SetInteger(IntegerSlot::ExpandTabsTo, options.tabWidth);
 }
 
-// Prints rows as the job publishes them and notes when it has ended.
+// Prints rows as the job publishes them, a batch at a time, and notes when
+// the job has ended.
 class RowPrinter : public JobOwner {
 public:
     RowPrinter(FolderComparisonRequest& request, FILE* out) : request_(request), out_(out) {}
+
+    // False when writing failed.
+    bool Finish() { return out_.Finish(); }
 
     void OnJobResultsReady(int) override { PrintNewRows(); }
     void JobFinished(int) override
@@ -58,13 +63,14 @@ private:
         for (; printed_ < request_.RowCount(); ++printed_) {
             const EntryPair& row = request_.Row(printed_);
             const std::string text = FolderRowText(row);
-            std::fwrite(text.data(), 1, text.size(), out_);
+            out_.Append(text);
             differs = differs || FolderRowDiffers(row);
         }
+        out_.Finish();
     }
 
     FolderComparisonRequest& request_;
-    FILE* out_;
+    OutputBuffer out_;
     size_t printed_ = 0;
 };
 
@@ -112,7 +118,7 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
         std::fputs("lumaro-diff: the folder comparison could not be started\n", err);
     }
     request->Release();
-    if (std::fflush(out) != 0 || std::ferror(out)) {
+    if (!printer.Finish()) {
         std::fputs("lumaro-diff: write error\n", err);
         return 2;
     }

@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
     // Lines are written with their own line ends: no LF to CR LF translation.
     _setmode(_fileno(stdout), _O_BINARY);
+    // The runtime leaves standard output unbuffered when it is a character
+    // device (a console, or NUL), and then writes every short piece of text
+    // one byte per system call. Output is buffered here and flushed where it
+    // should be seen: at each batch of folder rows, and at the end.
+    std::setvbuf(stdout, nullptr, _IOFBF, 64 * 1024);
 #endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const ParsedCommandLine parsed = ParseCommandLine(arguments);

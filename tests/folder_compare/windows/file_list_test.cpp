@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file_list.h"
+#include "folder_comparison_thread.h"
 
 namespace {
 
@@ -194,7 +195,8 @@ protected:
     Paths Scan(bool listFolders, bool recurse, const std::string& ignore = std::string(),
                const std::string& include = std::string())
     {
-        FileList list(nullptr);
+        StopSignal noStop;
+        FileList list(noStop);
         list.Scan(root_, listFolders, recurse, ignore, include);
         return list.Entries();
     }
@@ -208,10 +210,28 @@ TEST_F(FileListTest, ListsTheTreeInPreOrderWithFoldersEndingInABackslash)
 {
     MakeStandardTree();
     for (const std::string& rootForm : {root_, root_ + "\\"}) {
-        FileList list(nullptr);
+        StopSignal noStop;
+        FileList list(noStop);
         list.Scan(rootForm, true, true, "", "");
         EXPECT_EQ(Sorted(list.Entries()), StandardListing()) << rootForm;
         ExpectPreOrder(list.Entries());
+    }
+}
+
+TEST_F(FileListTest, EachEntryComesWithWhatALookAtItWouldTell)
+{
+    MakeStandardTree();
+    StopSignal noStop;
+    FileList list(noStop);
+    list.Scan(root_, true, true, "", "");
+    ASSERT_EQ(list.Infos().size(), list.Entries().size());
+    for (size_t i = 0; i < list.Count(); ++i) {
+        const EntryInfo looked = CFolderComparisonThread::ReadEntryInfo(root_ + "\\" + list.Entries()[i]);
+        const EntryInfo& listed = list.Infos()[i];
+        EXPECT_TRUE(listed.found) << list.Entries()[i];
+        EXPECT_EQ(listed.isFolder, looked.isFolder) << list.Entries()[i];
+        EXPECT_EQ(listed.size, looked.size) << list.Entries()[i];
+        EXPECT_EQ(listed.time, looked.time) << list.Entries()[i];
     }
 }
 
@@ -253,7 +273,8 @@ TEST_F(FileListTest, AMissingRootNamesItsSearchSpecification)
 {
     const std::string missing = root_ + "\\missing";
     for (const std::string& rootForm : {missing, missing + "\\"}) {
-        FileList list(nullptr);
+        StopSignal noStop;
+        FileList list(noStop);
         try {
             list.Scan(rootForm, true, true, "", "");
             ADD_FAILURE() << "no error for " << rootForm;
@@ -271,7 +292,8 @@ TEST_F(FileListTest, AStopSignalAlreadySetStopsBeforeTheFirstEntry)
     MakeStandardTree();
     HANDLE stop = CreateEventA(nullptr, TRUE, TRUE, nullptr);
     ASSERT_NE(stop, nullptr);
-    FileList list(stop);
+    StopSignal signal(stop);
+    FileList list(signal);
     try {
         list.Scan(root_, true, true, "", "");
         ADD_FAILURE() << "not stopped";
@@ -295,7 +317,8 @@ TEST_F(FileListTest, ALinkBackToAnAncestorIsListedButNotEntered)
     Paths expected = StandardListing();
     for (const char* more : {"sub\\deep\\back\\", "sub\\elsewhere\\", "sub\\elsewhere\\o.txt"})
         expected.push_back(more);
-    FileList list(nullptr);
+    StopSignal noStop;
+    FileList list(noStop);
     list.Scan(root_, true, true, "", "");
     EXPECT_EQ(Sorted(list.Entries()), Sorted(expected));
     ExpectPreOrder(list.Entries());
@@ -306,7 +329,7 @@ TEST_F(FileListTest, ALinkBackToAnAncestorIsListedButNotEntered)
     for (const std::string& entry : expected)
         if (entry.compare(0, 9, "sub\\deep\\") != 0 || entry == "sub\\deep\\")
             fromBelow.push_back("back\\" + entry);
-    FileList below(nullptr);
+    FileList below(noStop);
     below.Scan(root_ + "\\sub\\deep", true, true, "", "");
     EXPECT_EQ(Sorted(below.Entries()), Sorted(fromBelow));
     ExpectPreOrder(below.Entries());
@@ -329,7 +352,8 @@ TEST_F(FileListTest, AnUnlistableSubFolderEndsTheWalkWithItsSpecification)
         Sleep(50);
     ASSERT_TRUE(IsFolder(middlePath));
 
-    FileList list(nullptr);
+    StopSignal noStop;
+    FileList list(noStop);
     try {
         list.Scan(root_, true, true, "", "");
         ADD_FAILURE() << "the over-long sub-folder was listed";

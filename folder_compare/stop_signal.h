@@ -1,0 +1,25 @@
+#pragma once
+#include <windows.h>
+
+// A job's stop event as the folder worker sees it. Looking at an event is a
+// round trip to the system (under Wine, to its server), and the walk and the
+// comparison ask before every entry; so the event is looked at again only
+// when a few milliseconds have passed. Once seen set, it stays set.
+class StopSignal {
+public:
+    static constexpr DWORD kPollInterval = 10;  // milliseconds
+
+    // event: a manual-reset event (borrowed), or null for none.
+    explicit StopSignal(HANDLE event = nullptr) : event_(event) {}
+
+    // Looks at the event when the interval has passed since the last look.
+    bool IsSet();
+    // Looks at the event now: for the few points between the job's stages.
+    bool IsSetNow();
+
+private:
+    HANDLE event_;
+    bool seen_ = false;
+    bool polled_ = false;
+    DWORD lastPoll_ = 0;
+};
