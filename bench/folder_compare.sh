@@ -11,6 +11,9 @@
 #   and checks that each reports exactly the expected files:
 #     thorough: the files `diff -r` reports as differing or only in one tree;
 #     quick: the files whose size or time differ, and those in one tree only.
+#   Also times folder_walk_floor (bench/folder_walk_floor.cpp) under Wine:
+#   listing both trees, and listing them while reading every file once; what
+#   Wine's own calls cost before any comparing, the floor for each mode.
 # Environment: BENCH_WIN_BUILD_DIR overrides build/bench-win64,
 #   BENCH_WORK_DIR the scratch folder (default /tmp/lumaro-folder-bench).
 set -euo pipefail
@@ -25,9 +28,10 @@ export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,msh
 
 nice cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
-  -DLUMARO_TESTS=OFF -DLUMARO_BENCH=OFF >/dev/null
-nice ninja -C "$build" -j2 lumaro-diff >/dev/null
+  -DLUMARO_TESTS=OFF -DLUMARO_BENCH=OFF -DLUMARO_WINDOWS_BENCH=ON >/dev/null
+nice ninja -C "$build" -j2 lumaro-diff folder_walk_floor >/dev/null
 exe=$build/tools/lumaro-diff/lumaro-diff.exe
+floor=$build/bench/windows/folder_walk_floor.exe
 
 # The two trees, made once per tree and seed.
 if [ ! -f "$work/ready" ] || [ "$(cat "$work/ready")" != "$tree" ]; then
@@ -65,7 +69,7 @@ PY
 fi
 
 # A persistent wineserver: the timings do not pay for starting Wine's server.
-wineserver -p 120
+wineserver -p 120 2>/dev/null || true  # or one already running
 trap 'wineserver -k 2>/dev/null || true' EXIT
 win_a=$(cd "$work" && "$loader" winepath -w "$work/a" 2>/dev/null)
 win_b=$(cd "$work" && "$loader" winepath -w "$work/b" 2>/dev/null)
@@ -132,6 +136,8 @@ lumaro_files --quick >"$work/lumaro-quick.txt"
 stat_files | tr '\\' '/' | sort >"$work/stat.txt"
 check "quick lumaro-diff -r --quick vs size or time" "$work/stat.txt" "$work/lumaro-quick.txt"
 
+printf '%-34s %8s s\n' "floor: listing both (Wine)" "$(time_runs "$loader" "$floor" "$win_a" "$win_b")"
+printf '%-34s %8s s\n' "floor: listing and reading (Wine)" "$(time_runs "$loader" "$floor" --read "$win_a" "$win_b")"
 printf '%-34s %8s s\n' "diff -rq" "$(time_runs bash -c "cd '$work' && diff -rq a b")"
 printf '%-34s %8s s\n' "lumaro-diff -r --quick (Wine)" "$(time_runs "$loader" "$exe" -r --quick "$win_a" "$win_b")"
 printf '%-34s %8s s\n' "diff -r" "$(time_runs bash -c "cd '$work' && diff -r a b")"

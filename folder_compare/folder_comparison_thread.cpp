@@ -12,6 +12,7 @@
 #include "entry_info_windows.h"
 #include "file_list.h"
 #include "kx_exceptions.h"
+#include "pair_comparer.h"
 #include "settings_store.h"
 
 namespace {
@@ -189,6 +190,13 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
 int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, const std::string& secondPath,
                                                const EntryInfo& firstInfo, const EntryInfo& secondInfo)
 {
+    return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo, readBlocks_);
+}
+
+int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, const std::string& secondPath,
+                                               const EntryInfo& firstInfo, const EntryInfo& secondInfo,
+                                               std::vector<char>& readBlocks) const
+{
     if (EndsInSeparator(firstPath) || EndsInSeparator(secondPath))
         return PairEqual;
     int result = QuickPairResult(firstInfo, secondInfo);
@@ -199,7 +207,7 @@ int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, con
         // Equal bytes are equal text under any option: most pairs of a
         // real tree are settled without building a comparison.
         if (firstInfo.found && secondInfo.found && firstInfo.size == secondInfo.size &&
-            HaveSameBytes(firstPath, secondPath, readBlocks_))
+            HaveSameBytes(firstPath, secondPath, readBlocks))
             return PairEqual;
         try {
             DiffResults texts;
@@ -311,7 +319,28 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
     SendStatus("Comparing folder contents...");
     const uint64_t total = uint64_t(results.GetLineCount(0)) + results.GetLineCount(1);
     uint64_t done = 0;
-    const EntryInfo none;
+
+    // A thorough comparison reads files: its pairs are compared on two
+    // threads, ahead of publishing them in order.
+    std::vector<MatchStep> pairs;
+    if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0)
+        for (uint32_t b = 0; b < results.GetBlockCount(); ++b) {
+            const DiffBlock& block = results.GetBlocks()[b];
+            const BlockKind kind = KindOfBlock(results, block);
+            if (kind == BlockKind::Unchanged)
+                for (const MatchStep& step : StepsOfBlock(block, kind, first, second))
+                    pairs.push_back(step);
+        }
+    const auto compareListed = [&](const MatchStep& step, std::vector<char>& readBlocks) {
+        return CompareListedPair(JoinFolderPath(request.firstFolder, first[step.first]),
+                                 JoinFolderPath(request.secondFolder, second[step.second]),
+                                 firstListing.infos[step.first], secondListing.infos[step.second], readBlocks);
+    };
+    PairComparer comparer(pairs.size(), [&](size_t index, std::vector<char>& readBlocks) {
+        return compareListed(pairs[index], readBlocks);
+    });
+    size_t pairIndex = 0;
+
     for (uint32_t b = 0; b < results.GetBlockCount(); ++b) {
         if (StopRequested())
             return;
@@ -330,9 +359,8 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                 SendPathStatus(firstName);
                 const EntryInfo& firstInfo = firstListing.infos[step.first];
                 const EntryInfo& secondInfo = secondListing.infos[step.second];
-                const int result = CompareListedPair(JoinFolderPath(request.firstFolder, firstName),
-                                                     JoinFolderPath(request.secondFolder, secondName), firstInfo,
-                                                     secondInfo);
+                const int result =
+                    pairs.empty() ? compareListed(step, readBlocks_) : comparer.Result(pairIndex++);
                 const PairStates states = StatesOfPairResult(result);
                 AddEntry(request, stacks, states.first, states.second, firstName, secondName, firstInfo, secondInfo);
                 done += 2;

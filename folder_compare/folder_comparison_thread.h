@@ -54,6 +54,9 @@ public:
     // The same for two entries whose information the listing gave.
     int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
                           const EntryInfo& secondInfo);
+    // The same with a buffer of the caller's: safe on any thread.
+    int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
+                          const EntryInfo& secondInfo, std::vector<char>& readBlocks) const;
 
 protected:
     bool InitInstance() override;
