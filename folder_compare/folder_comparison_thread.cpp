@@ -184,12 +184,6 @@ int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std
 {
     firstInfo = ReadEntryInfo(firstPath);
     secondInfo = ReadEntryInfo(secondPath);
-    return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo);
-}
-
-int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, const std::string& secondPath,
-                                               const EntryInfo& firstInfo, const EntryInfo& secondInfo)
-{
     return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo, readBlocks_);
 }
 

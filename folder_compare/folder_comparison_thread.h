@@ -51,10 +51,8 @@ public:
     // if that comparison fails the quick result stands.
     int ComparePair(const std::string& firstPath, const std::string& secondPath, EntryInfo& firstInfo,
                     EntryInfo& secondInfo);
-    // The same for two entries whose information the listing gave.
-    int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
-                          const EntryInfo& secondInfo);
-    // The same with a buffer of the caller's: safe on any thread.
+    // The same for two entries whose information the listing gave, reading
+    // into the caller's buffer: safe on any thread.
     int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
                           const EntryInfo& secondInfo, std::vector<char>& readBlocks) const;
 
