@@ -8,6 +8,7 @@
 #include "diff_constants.h"
 #include "diff_errors.h"
 #include "diff_results.h"
+#include "background_scan.h"
 #include "diff_thread.h"
 #include "entry_info_windows.h"
 #include "file_list.h"
@@ -128,7 +129,7 @@ void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
                                   DUPLICATE_SAME_ACCESS)) {
         stopEvent_ = copy;
         ownsStopEvent_ = true;
-        stopSignal_ = StopSignal(stopEvent_);
+        stopSignal_.Reset(stopEvent_);
         return;
     }
     // The job's own event stays valid until this thread's end report has
@@ -136,7 +137,7 @@ void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
     // would leave its record waiting for an end report forever.
     stopEvent_ = source;
     ownsStopEvent_ = false;
-    stopSignal_ = StopSignal(stopEvent_);
+    stopSignal_.Reset(stopEvent_);
 }
 
 void CFolderComparisonThread::DropStopEvent()
@@ -145,7 +146,7 @@ void CFolderComparisonThread::DropStopEvent()
         CloseHandle(stopEvent_);
     stopEvent_ = nullptr;
     ownsStopEvent_ = false;
-    stopSignal_ = StopSignal();
+    stopSignal_.Reset(nullptr);
 }
 
 std::string CFolderComparisonThread::JoinFolderPath(const std::string& folder, const std::string& relativePath)
@@ -248,7 +249,11 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing
     int32_t errorFlags = 0;
     std::string errorText;
     uint32_t systemError = 0;
-    FileList list(stopSignal_);
+    // The second tree is listed alongside the first; its status and its
+    // outcome still come second.
+    const BackgroundScan::Options options{recurse, recurse, ignoreFilter, includeFilter};
+    BackgroundScan secondScan(stopEvent_, request.secondFolder, options);
+    FileList firstList(stopSignal_);
     const struct {
         const std::string& folder;
         Listing& listing;
@@ -261,9 +266,13 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing
          FolderComparisonRequest::kSecondUnlistable},
     };
     for (const auto& side : sides) {
+        const bool isFirst = &side == &sides[0];
         SendStatus("Scanning " + side.folder + "...");
         try {
-            list.Scan(side.folder, recurse, recurse, ignoreFilter, includeFilter);
+            if (isFirst)
+                firstList.Scan(side.folder, recurse, recurse, ignoreFilter, includeFilter);
+            else
+                secondScan.Finish();
         } catch (const FileList::Error& error) {
             if (error.code == FileList::Error::Stopped) {
                 stopped = true;
@@ -276,8 +285,8 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing
             systemError = error.systemError;
         }
         // Entries listed before a failure stay.
-        side.listing.paths.swap(list.Entries());
-        side.listing.infos.swap(list.Infos());
+        side.listing.paths.swap(isFirst ? firstList.Entries() : secondScan.Entries());
+        side.listing.infos.swap(isFirst ? firstList.Infos() : secondScan.Infos());
         if (stopped)
             break;
     }

@@ -1,9 +1,17 @@
 #include "stop_signal.h"
 
+void StopSignal::Reset(HANDLE event)
+{
+    event_ = event;
+    seen_.store(false);
+    polled_ = false;
+    lastPoll_ = 0;
+}
+
 bool StopSignal::IsSet()
 {
-    if (seen_ || !event_)
-        return seen_;
+    if (seen_.load(std::memory_order_relaxed) || !event_)
+        return seen_.load(std::memory_order_relaxed);
     const DWORD now = GetTickCount();
     if (polled_ && now - lastPoll_ < kPollInterval)
         return false;
@@ -12,10 +20,11 @@ bool StopSignal::IsSet()
 
 bool StopSignal::IsSetNow()
 {
-    if (seen_ || !event_)
-        return seen_;
+    if (seen_.load() || !event_)
+        return seen_.load();
     polled_ = true;
     lastPoll_ = GetTickCount();
-    seen_ = WaitForSingleObject(event_, 0) == WAIT_OBJECT_0;
-    return seen_;
+    if (WaitForSingleObject(event_, 0) == WAIT_OBJECT_0)
+        seen_.store(true);
+    return seen_.load();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "background_scan.h"
 #include "file_list.h"
 #include "folder_comparison_thread.h"
 
@@ -285,6 +286,32 @@ TEST_F(FileListTest, AMissingRootNamesItsSearchSpecification)
         }
         EXPECT_EQ(list.Count(), 0u);
     }
+}
+
+// The second tree of a comparison is listed on a thread of its own: the
+// same entries, and its failure reported when the worker asks for it.
+TEST_F(FileListTest, ABackgroundScanListsAlikeAndReportsItsFailureWhenFinished)
+{
+    MakeStandardTree();
+    const BackgroundScan::Options options{true, true, "*.o", ""};
+    BackgroundScan scan(nullptr, root_, options);
+    scan.Finish();
+    EXPECT_EQ(Sorted(scan.Entries()), Sorted(Scan(true, true, "*.o")));
+    EXPECT_EQ(scan.Infos().size(), scan.Entries().size());
+
+    BackgroundScan missing(nullptr, root_ + "\\missing", options);
+    try {
+        missing.Finish();
+        ADD_FAILURE() << "no error";
+    } catch (const FileList::Error& error) {
+        EXPECT_EQ(error.code, FileList::Error::CannotList);
+        EXPECT_EQ(error.text, root_ + "\\missing\\*");
+    }
+
+    // One that is never finished is stopped when it goes.
+    HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    { BackgroundScan abandoned(never, root_, options); }
+    CloseHandle(never);
 }
 
 TEST_F(FileListTest, AStopSignalAlreadySetStopsBeforeTheFirstEntry)

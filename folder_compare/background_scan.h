@@ -1,0 +1,51 @@
+#pragma once
+#include <windows.h>
+
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "entry_info.h"
+#include "file_list.h"
+#include "stop_signal.h"
+
+// Lists one tree on a thread of its own while the folder worker lists the
+// other: the two listings wait on their folders (often on different disks or
+// machines) side by side rather than one after the other.
+class BackgroundScan {
+public:
+    struct Options {
+        bool listFolders = true;
+        bool recurse = true;
+        std::string ignoreFilter;
+        std::string includeFilter;
+    };
+
+    // Starts listing folder; stopEvent (borrowed) stops it as it stops the
+    // job. If no thread can be started, the listing happens in Finish.
+    BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options);
+    // Stops a listing still under way and waits for its thread.
+    ~BackgroundScan();
+    BackgroundScan(const BackgroundScan&) = delete;
+    BackgroundScan& operator=(const BackgroundScan&) = delete;
+
+    // Waits for the listing. Throws the FileList::Error it ended with, or
+    // whatever else it failed with, as a listing on this thread would.
+    void Finish();
+
+    // After Finish, also after a failure: the entries found.
+    std::vector<std::string>& Entries() { return list_.Entries(); }
+    std::vector<EntryInfo>& Infos() { return list_.Infos(); }
+
+private:
+    void Run();
+
+    StopSignal stop_;
+    FileList list_;
+    std::string folder_;
+    Options options_;
+    std::exception_ptr failure_;
+    bool ran_ = false;
+    std::thread thread_;
+};
