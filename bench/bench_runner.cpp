@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pair_selection.h"
+#include "bench/pair_selection.h"
 
 extern char** environ;
 

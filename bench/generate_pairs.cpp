@@ -21,7 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "pair_selection.h"
+#include "bench/pair_selection.h"
 
 #ifndef LUMARO_BENCH_DATA_DIR
 #define LUMARO_BENCH_DATA_DIR "bench-data"

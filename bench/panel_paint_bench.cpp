@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "panel_test_window.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "diff_errors.h"
-#include "diff_results.h"
-#include "kx_string.h"
+#include "engine/diff_errors.h"
+#include "engine/diff_results.h"
+#include "foundation/kx_string.h"
 
 // One file comparison handed to a worker thread and back. The creator fills in
 // the paths and a new, empty DiffResults; the worker fills in error and result.

@@ -1,8 +1,8 @@
-#include "diff_char_lines.h"
+#include "engine/diff_char_lines.h"
 
 #include <cstring>
 
-#include "middle_snake.h"
+#include "engine/middle_snake.h"
 
 DiffCharLines::DiffCharLines(int flags) : DiffLines(flags) {}
 

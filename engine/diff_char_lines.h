@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "diff_lines.h"
+#include "engine/diff_lines.h"
 
 // The engine over the bytes of two strings. Bytes always compare exactly
 // (the flags are kept but ignored), and ranges longer than a window are

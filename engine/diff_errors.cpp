@@ -1,4 +1,4 @@
-#include "diff_errors.h"
+#include "engine/diff_errors.h"
 
 namespace {
 const char* const kMessages[] = {

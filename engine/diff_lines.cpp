@@ -1,4 +1,4 @@
-#include "diff_lines.h"
+#include "engine/diff_lines.h"
 
 #include <cstring>
 

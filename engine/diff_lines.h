@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "diff_block.h"
-#include "diff_constants.h"
-#include "diff_errors.h"
-#include "engine_memory.h"
+#include "engine/diff_block.h"
+#include "engine/diff_constants.h"
+#include "engine/diff_errors.h"
+#include "engine/engine_memory.h"
 
 // The abstract difference engine: finds a longest common subsequence of two
 // item sequences with the linear-space O(ND) search, marks the items outside

@@ -1,10 +1,10 @@
-#include "diff_results.h"
+#include "engine/diff_results.h"
 
 #include <new>
 
-#include "diff_char_lines.h"
-#include "diff_text_lines.h"
-#include "file_text_reader.h"
+#include "engine/diff_char_lines.h"
+#include "engine/diff_text_lines.h"
+#include "engine/file_text_reader.h"
 
 #ifdef _WIN32
 #include <malloc.h>

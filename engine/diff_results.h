@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "diff_block.h"
-#include "diff_errors.h"
-#include "diff_lines.h"
-#include "engine_memory.h"
+#include "engine/diff_block.h"
+#include "engine/diff_errors.h"
+#include "engine/diff_lines.h"
+#include "engine/engine_memory.h"
 
 // The outcome of one comparison: owns the two texts (when it read them) and
 // the engine, and answers the queries every display asks. Use once:

@@ -1,11 +1,11 @@
-#include "diff_text_lines.h"
+#include "engine/diff_text_lines.h"
 
 #include <cstring>
 
-#include "line_key.h"
-#include "line_range_solver.h"
-#include "line_splitter.h"
-#include "middle_snake.h"
+#include "engine/line_key.h"
+#include "engine/line_range_solver.h"
+#include "engine/line_splitter.h"
+#include "engine/middle_snake.h"
 
 DiffTextLines::DiffTextLines(int flags) : DiffLines(flags), equal_(ChooseLineEquality(flags)) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "diff_lines.h"
-#include "line_equality.h"
+#include "engine/diff_lines.h"
+#include "engine/line_equality.h"
 
 // One line of a file text as the engine compares it. The line's terminator
 // (if any) follows its compared bytes up to the next line's start.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "diff_errors.h"
+#include "engine/diff_errors.h"
 
 // Engine arrays are plain heap blocks: an allocation failure must surface as
 // DiffErrors::OutOfMemory, never as std::bad_alloc or a crash.

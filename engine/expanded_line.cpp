@@ -1,4 +1,4 @@
-#include "expanded_line.h"
+#include "engine/expanded_line.h"
 
 #include <algorithm>
 #include <cstddef>

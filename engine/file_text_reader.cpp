@@ -1,6 +1,6 @@
-#include "file_text_reader.h"
+#include "engine/file_text_reader.h"
 
-#include "runtime_file_io.h"
+#include "engine/runtime_file_io.h"
 
 namespace {
 

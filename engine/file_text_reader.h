@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "diff_errors.h"
-#include "engine_memory.h"
+#include "engine/diff_errors.h"
+#include "engine/engine_memory.h"
 
 // A file's bytes, read whole into memory.
 struct FileText {

@@ -1,8 +1,8 @@
-#include "line_equality.h"
+#include "engine/line_equality.h"
 
 #include <cstring>
 
-#include "diff_constants.h"
+#include "engine/diff_constants.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "diff_constants.h"
-#include "line_equality.h"
+#include "engine/diff_constants.h"
+#include "engine/line_equality.h"
 
 // A 32-bit key of a line's compared text: lines that are equal under the
 // flags always get the same key, so the class table calls the equality

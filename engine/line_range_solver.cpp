@@ -1,4 +1,4 @@
-#include "line_range_solver.h"
+#include "engine/line_range_solver.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "diff_constants.h"
-#include "diff_errors.h"
+#include "engine/diff_constants.h"
+#include "engine/diff_errors.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine_memory.h"
-#include "middle_snake.h"
+#include "engine/engine_memory.h"
+#include "engine/middle_snake.h"
 
 // Solves the comparison of two ranges of class sequences the way the
 // recursive algorithm does (trim common ends, settle a range with an empty

@@ -1,6 +1,6 @@
-#include "border_layout.h"
+#include "file_compare/border_layout.h"
 
-#include "diff_errors.h"
+#include "engine/diff_errors.h"
 
 bool operator==(const ChildPlacement& a, const ChildPlacement& b)
 {

@@ -1,18 +1,19 @@
-#include "file_comparison_view.h"
+#include "file_compare/file_comparison_view.h"
 
-#include "browse_button.h"
-#include "change_button.h"
-#include "diff_results.h"
-#include "file_comparison_doc.h"
-#include "file_panel.h"
-#include "file_panel_border.h"
-#include "gdi_fonts.h"
-#include "lines_window.h"
-#include "lumaro_app.h"
-#include "resource_ids.h"
-#include "resource_text.h"
-#include "settings_store.h"
-#include "slot_table.h"
+#include "shell/common/browse_button.h"
+#include "shell/common/change_button.h"
+#include "engine/diff_results.h"
+#include "engine/jobs/file_comparison_doc.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_border.h"
+#include "foundation/gdi_fonts.h"
+#include "file_compare/lines_window.h"
+#include "framework/app_base.h"
+#include "shell/common/application_services.h"
+#include "resources/resource_ids.h"
+#include "framework/resource_text.h"
+#include "options/settings_store.h"
+#include "options/slot_table.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ CFileComparisonDoc* CFileComparisonView::GetComparisonDocument() const
 
 CSettingsStore& CFileComparisonView::WritableSettings() const
 {
-    return CLumaroApp::Current()->Settings();
+    return ApplicationServices::Current()->Settings();
 }
 
 const CSettingsStore& CFileComparisonView::Settings() const
@@ -107,12 +108,12 @@ int CFileComparisonView::ComparisonError() const
 
 void CFileComparisonView::RegisterIdleHandler(IdleHandler* handler)
 {
-    CLumaroApp::Current()->RegisterIdleHandler(handler);
+    ApplicationServices::Current()->RegisterIdleHandler(handler);
 }
 
 void CFileComparisonView::UnregisterIdleHandler(IdleHandler* handler)
 {
-    if (CLumaroApp* app = CLumaroApp::Current())
+    if (ApplicationServices* app = ApplicationServices::Current())
         app->UnregisterIdleHandler(handler);
 }
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "file_panel_host.h"
-#include "overview_strip_bitmaps.h"
-#include "view.h"
-#include "view_layout.h"
+#include "file_compare/file_panel_host.h"
+#include "file_compare/overview_strip_bitmaps.h"
+#include "framework/view.h"
+#include "file_compare/view_layout.h"
 
 class CBrowseButton;
 class CFileComparisonDoc;

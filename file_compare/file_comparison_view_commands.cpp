@@ -1,19 +1,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "browse_button.h"
-#include "diff_constants.h"
-#include "diff_results.h"
-#include "file_comparison_doc.h"
-#include "file_comparison_view.h"
-#include "file_panel.h"
-#include "lumaro_app.h"
-#include "merge_boxes.h"
-#include "open_file_prompt.h"
-#include "resource_ids.h"
-#include "settings_store.h"
-#include "slot_table.h"
-#include "text_shortening.h"
+#include "shell/common/browse_button.h"
+#include "engine/diff_constants.h"
+#include "engine/diff_results.h"
+#include "engine/jobs/file_comparison_doc.h"
+#include "file_compare/file_comparison_view.h"
+#include "file_compare/file_panel.h"
+#include "framework/app_base.h"
+#include "shell/common/application_services.h"
+#include "file_compare/merge_boxes.h"
+#include "shell/common/open_file_prompt.h"
+#include "resources/resource_ids.h"
+#include "options/settings_store.h"
+#include "options/slot_table.h"
+#include "foundation/text_shortening.h"
 
 // The view's keys (Enter, Tab, Shift+Tab), its commands and their enabled and
 // checked rules, the history menus and Swap.
@@ -232,7 +233,7 @@ bool CFileComparisonView::OnCommand(UINT id)
     case ID_PANEL_ENABLE_MERGING: {
         CSettingsStore& settings = WritableSettings();
         settings.SetInteger(IntegerSlot::EnableMerging, settings.GetInteger(IntegerSlot::EnableMerging) ? 0 : 1);
-        CLumaroApp::Current()->NotifySettingsChanged();
+        ApplicationServices::Current()->NotifySettingsChanged();
         return true;
     }
     case ID_FIRST_SELECT_ALL: SetMergeBytes(0, SelectAll); return true;

@@ -1,16 +1,15 @@
 #include <algorithm>
 
-#include "browse_button.h"
-#include "file_comparison_doc.h"
-#include "file_comparison_view.h"
-#include "file_panel.h"
-#include "file_panel_border.h"
-#include "lines_window.h"
-#include "lumaro_app.h"
-#include "main_frame.h"
-#include "resource_ids.h"
-#include "settings_store.h"
-#include "tab_panel_control_bar.h"
+#include "shell/common/browse_button.h"
+#include "engine/jobs/file_comparison_doc.h"
+#include "file_compare/file_comparison_view.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_border.h"
+#include "file_compare/lines_window.h"
+#include "framework/app_base.h"
+#include "shell/common/application_services.h"
+#include "resources/resource_ids.h"
+#include "options/settings_store.h"
 
 // Where the view's children go, the splitter grip, and what the view paints
 // itself: its background, the maximised edges, the grip, the strips and the
@@ -298,9 +297,9 @@ void CFileComparisonView::PaintMaximisedEdges(HDC dc, const RECT& client)
 
     int tabLeft = 0;
     int tabRight = 0;
-    CLumaroApp* app = CLumaroApp::Current();
-    if (app && app->MainFrame()) {
-        RECT tab = app->MainFrame()->TabPanel().ActiveTabScreenRect();
+    ApplicationServices* app = ApplicationServices::Current();
+    if (app) {
+        RECT tab = app->ActiveTabScreenRect();
         POINT corners[2] = {{tab.left, tab.top}, {tab.right, tab.bottom}};
         ScreenToClient(Handle(), &corners[0]);
         ScreenToClient(Handle(), &corners[1]);

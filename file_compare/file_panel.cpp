@@ -1,18 +1,18 @@
-#include "file_panel.h"
+#include "file_compare/file_panel.h"
 
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <string>
 
-#include "diff_results.h"
-#include "file_panel_border.h"
-#include "file_panel_host.h"
-#include "gdi_fonts.h"
-#include "merge_boxes.h"
-#include "panel_painting.h"
-#include "settings_slots.h"
-#include "settings_store.h"
+#include "engine/diff_results.h"
+#include "file_compare/file_panel_border.h"
+#include "file_compare/file_panel_host.h"
+#include "foundation/gdi_fonts.h"
+#include "file_compare/merge_boxes.h"
+#include "file_compare/panel_painting.h"
+#include "options/settings_slots.h"
+#include "options/settings_store.h"
 
 // Creation, the style fonts and the line height, and painting: the lines in
 // their styles with the selection, then the merge boxes and the extension of

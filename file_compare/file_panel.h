@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "expanded_line.h"
-#include "idle_handler.h"
-#include "window.h"
+#include "engine/expanded_line.h"
+#include "shell/common/idle_handler.h"
+#include "framework/window.h"
 
 class FilePanelHost;
 

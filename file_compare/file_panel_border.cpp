@@ -1,16 +1,16 @@
-#include "file_panel_border.h"
+#include "file_compare/file_panel_border.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include "border_layout.h"
-#include "change_button.h"
-#include "file_panel.h"
-#include "file_panel_drop_target.h"
-#include "file_panel_host.h"
-#include "gdi_fonts.h"
-#include "settings_slots.h"
-#include "settings_store.h"
+#include "file_compare/border_layout.h"
+#include "shell/common/change_button.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_drop_target.h"
+#include "file_compare/file_panel_host.h"
+#include "foundation/gdi_fonts.h"
+#include "options/settings_slots.h"
+#include "options/settings_store.h"
 
 namespace {
 

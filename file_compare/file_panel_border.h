@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "window.h"
+#include "framework/window.h"
 
 class CFilePanel;
 class CFilePanelDropTarget;

@@ -2,12 +2,12 @@
 #include <cstring>
 #include <string>
 
-#include "diff_results.h"
-#include "file_panel.h"
-#include "file_panel_host.h"
-#include "panel_selection.h"
-#include "resource_ids.h"
-#include "resource_text.h"
+#include "engine/diff_results.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_host.h"
+#include "file_compare/panel_selection.h"
+#include "resources/resource_ids.h"
+#include "framework/resource_text.h"
 
 // Copying the selection to the clipboard.
 

@@ -1,6 +1,6 @@
-#include "file_panel_drop_target.h"
+#include "file_compare/file_panel_drop_target.h"
 
-#include "file_panel_border.h"
+#include "file_compare/file_panel_border.h"
 
 void CFilePanelDropTarget::OnDropFiles(const std::vector<std::string>& names)
 {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "merge_boxes.h"
+#include "file_compare/merge_boxes.h"
 
 class CFilePanel;
 class CFilePanelBorder;

@@ -2,18 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "diff_results.h"
-#include "file_panel.h"
-#include "file_panel_border.h"
-#include "file_panel_host.h"
-#include "line_linking.h"
-#include "merge_boxes.h"
-#include "panel_block_moves.h"
-#include "panel_caret_keys.h"
-#include "panel_selection.h"
-#include "panel_text_layout.h"
-#include "resource_ids.h"
-#include "settings_slots.h"
+#include "engine/diff_results.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_border.h"
+#include "file_compare/file_panel_host.h"
+#include "file_compare/line_linking.h"
+#include "file_compare/merge_boxes.h"
+#include "file_compare/panel_block_moves.h"
+#include "file_compare/panel_caret_keys.h"
+#include "file_compare/panel_selection.h"
+#include "file_compare/panel_text_layout.h"
+#include "resources/resource_ids.h"
+#include "options/settings_slots.h"
 
 // The caret, the selection, keys, mouse, focus, merge box toggling, block
 // moves and going to a line. What to do is decided by the panel_input

@@ -1,7 +1,7 @@
 #include <windowsx.h>
 
-#include "file_panel.h"
-#include "file_panel_host.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_host.h"
 
 // The panel's message dispatch. Each handler lives with the part of the panel
 // it belongs to: painting and fonts, scrolling, or input.

@@ -1,13 +1,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "diff_results.h"
-#include "file_panel.h"
-#include "file_panel_border.h"
-#include "file_panel_host.h"
-#include "line_linking.h"
-#include "panel_scrolling.h"
-#include "settings_slots.h"
+#include "engine/diff_results.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_border.h"
+#include "file_compare/file_panel_host.h"
+#include "file_compare/line_linking.h"
+#include "file_compare/panel_scrolling.h"
+#include "options/settings_slots.h"
 
 // Scroll bars, the scroll bar codes, the wheel and linking. Where the panel
 // goes is decided by panel_scrolling and line_linking; this file moves the

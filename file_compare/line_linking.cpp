@@ -1,9 +1,9 @@
-#include "line_linking.h"
+#include "file_compare/line_linking.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "mul_div.h"
+#include "file_compare/mul_div.h"
 
 namespace {
 

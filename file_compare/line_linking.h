@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "diff_block.h"
+#include "engine/diff_block.h"
 
 // How a place in one panel (P) maps to the other panel (Q): proportionally
 // inside the block that holds it, or over the whole files when no block does

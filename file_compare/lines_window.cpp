@@ -1,11 +1,11 @@
-#include "lines_window.h"
+#include "file_compare/lines_window.h"
 
-#include "diff_results.h"
-#include "file_panel.h"
-#include "file_panel_host.h"
-#include "linking_figures.h"
-#include "settings_slots.h"
-#include "settings_store.h"
+#include "engine/diff_results.h"
+#include "file_compare/file_panel.h"
+#include "file_compare/file_panel_host.h"
+#include "file_compare/linking_figures.h"
+#include "options/settings_slots.h"
+#include "options/settings_store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "window.h"
+#include "framework/window.h"
 
 class FilePanelHost;
 

@@ -1,9 +1,9 @@
-#include "linking_figures.h"
+#include "file_compare/linking_figures.h"
 
 #include <climits>
 
-#include "diff_constants.h"
-#include "diff_results.h"
+#include "engine/diff_constants.h"
+#include "engine/diff_results.h"
 
 ComparisonBlocks ComparisonBlocks::Of(const DiffResults& results) {
     ComparisonBlocks comparison;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "diff_block.h"
+#include "engine/diff_block.h"
 
 class DiffResults;
 

@@ -1,4 +1,4 @@
-#include "merge_boxes.h"
+#include "file_compare/merge_boxes.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "diff_block.h"
+#include "engine/diff_block.h"
 
 namespace panel_input {
 

@@ -1,8 +1,8 @@
-#include "overview_strip.h"
+#include "file_compare/overview_strip.h"
 
 #include <algorithm>
 
-#include "diff_constants.h"
+#include "engine/diff_constants.h"
 
 namespace {
 

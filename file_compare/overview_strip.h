@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "linking_figures.h"
+#include "file_compare/linking_figures.h"
 
 // Width in pixels of an overview strip image and of its click area.
 constexpr int kOverviewStripWidth = 5;

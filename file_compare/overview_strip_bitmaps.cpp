@@ -1,7 +1,7 @@
-#include "overview_strip_bitmaps.h"
+#include "file_compare/overview_strip_bitmaps.h"
 
-#include "diff_results.h"
-#include "linking_figures.h"
+#include "engine/diff_results.h"
+#include "file_compare/linking_figures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "overview_strip.h"
-#include "view_layout.h"
+#include "file_compare/overview_strip.h"
+#include "file_compare/view_layout.h"
 
 class DiffResults;
 

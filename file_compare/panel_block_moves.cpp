@@ -1,9 +1,9 @@
-#include "panel_block_moves.h"
+#include "file_compare/panel_block_moves.h"
 
 #include <algorithm>
 
-#include "merge_boxes.h"
-#include "mul_div.h"
+#include "file_compare/merge_boxes.h"
+#include "file_compare/mul_div.h"
 
 namespace panel_input {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "diff_block.h"
-#include "panel_selection.h"
+#include "engine/diff_block.h"
+#include "file_compare/panel_selection.h"
 
 namespace panel_input {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "panel_selection.h"
-#include "panel_text_layout.h"
+#include "file_compare/panel_selection.h"
+#include "file_compare/panel_text_layout.h"
 
 namespace panel_input {
 

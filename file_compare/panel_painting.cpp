@@ -1,4 +1,4 @@
-#include "panel_painting.h"
+#include "file_compare/panel_painting.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "panel_scrolling.h"
+#include "file_compare/panel_scrolling.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "panel_selection.h"
+#include "file_compare/panel_selection.h"
 
 #include <algorithm>
 
-#include "expanded_line.h"
+#include "engine/expanded_line.h"
 
 namespace panel_input {
 

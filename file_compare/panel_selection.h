@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel_text_layout.h"
+#include "file_compare/panel_text_layout.h"
 
 class ExpandedLine;
 

@@ -1,6 +1,6 @@
-#include "panel_text_layout.h"
+#include "file_compare/panel_text_layout.h"
 
-#include "expanded_line.h"
+#include "engine/expanded_line.h"
 
 namespace panel_input {
 

@@ -1,4 +1,4 @@
-#include "view_layout.h"
+#include "file_compare/view_layout.h"
 
 namespace {
 

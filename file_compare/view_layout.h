@@ -1,6 +1,6 @@
 #pragma once
 
-#include "border_layout.h"
+#include "file_compare/border_layout.h"
 
 // Where the file comparison view puts its children: entry fields, browse and
 // history buttons, the two panel borders, the linking-lines window, the

@@ -1,4 +1,4 @@
-#include "background_scan.h"
+#include "folder_compare/background_scan.h"
 
 BackgroundScan::BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options)
     : stop_(stopEvent), list_(stop_), folder_(folder), options_(options)

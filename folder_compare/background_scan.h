@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "entry_info.h"
-#include "file_list.h"
-#include "stop_signal.h"
+#include "folder_compare/entry_info.h"
+#include "folder_compare/file_list.h"
+#include "folder_compare/stop_signal.h"
 
 // Lists one tree on a thread of its own while the folder worker lists the
 // other: the two listings wait on their folders (often on different disks or

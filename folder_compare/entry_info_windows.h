@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "entry_info.h"
+#include "folder_compare/entry_info.h"
 
 // What a search result (WIN32_FIND_DATAA) or an entry's attributes
 // (WIN32_FILE_ATTRIBUTE_DATA) tell of an entry found on disk.

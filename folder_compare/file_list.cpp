@@ -1,9 +1,9 @@
-#include "file_list.h"
+#include "folder_compare/file_list.h"
 
 #include <windows.h>
 
-#include "entry_info_windows.h"
-#include "name_filters.h"
+#include "folder_compare/entry_info_windows.h"
+#include "folder_compare/name_filters.h"
 
 namespace {
 

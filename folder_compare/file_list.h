@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "entry_info.h"
-#include "stop_signal.h"
+#include "folder_compare/entry_info.h"
+#include "folder_compare/stop_signal.h"
 
 // The flat listing of one folder tree: relative paths in pre-order, folders
 // ending in a backslash, filtered by their own names, each with what the

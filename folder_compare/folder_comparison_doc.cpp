@@ -1,6 +1,6 @@
-#include "folder_comparison_doc.h"
+#include "folder_compare/folder_comparison_doc.h"
 
-#include "text_shortening.h"
+#include "foundation/text_shortening.h"
 
 void CFolderComparisonDoc::SetFolders(const std::string& first, const std::string& second)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "document.h"
+#include "framework/document.h"
 
 // The document behind a folder comparison window: the two folder names.
 class CFolderComparisonDoc : public Document {

@@ -1,10 +1,11 @@
-#include "folder_comparison_frame.h"
+#include "folder_compare/folder_comparison_frame.h"
 
 #include <string>
 
-#include "document.h"
-#include "frame_activation.h"
-#include "lumaro_app.h"
+#include "framework/document.h"
+#include "shell/common/frame_activation.h"
+#include "options/settings_store.h"
+#include "shell/common/application_services.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow
     if (!FrameWindow::LoadFrame(resourceId, style, nullptr, context, className, addToTitle))
         return false;
     int width = kDefaultWidth, height = kDefaultHeight;
-    if (CLumaroApp* app = CLumaroApp::Current()) {
+    if (ApplicationServices* app = ApplicationServices::Current()) {
         int savedWidth = app->Settings().GetInteger(IntegerSlot::FolderWindowWidth);
         int savedHeight = app->Settings().GetInteger(IntegerSlot::FolderWindowHeight);
         if (savedWidth > 0 && savedHeight > 0) {
@@ -48,7 +49,7 @@ bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow
 
 void CFolderComparisonFrame::RememberSize() const
 {
-    CLumaroApp* app = CLumaroApp::Current();
+    ApplicationServices* app = ApplicationServices::Current();
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     if (!app || !GetWindowPlacement(Handle(), &placement))

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame_window.h"
+#include "framework/frame_window.h"
 
 // A folder comparison window: a top-level frame of its own, outside the
 // main frame. The application's main window follows it while it is active.

@@ -1,4 +1,4 @@
-#include "folder_comparison_request.h"
+#include "folder_compare/folder_comparison_request.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_item.h"
+#include "folder_compare/folder_item.h"
 
 // What a folder comparison job works on and publishes: the two folders, the
 // error found while listing them, the two result trees and the rows in

@@ -1,20 +1,20 @@
-#include "folder_comparison_thread.h"
+#include "folder_compare/folder_comparison_thread.h"
 
 #include <malloc.h>
 
 #include <cstring>
 #include <new>
 
-#include "diff_constants.h"
-#include "diff_errors.h"
-#include "diff_results.h"
-#include "background_scan.h"
-#include "diff_thread.h"
-#include "entry_info_windows.h"
-#include "file_list.h"
-#include "kx_exceptions.h"
-#include "pair_comparer.h"
-#include "settings_store.h"
+#include "engine/diff_constants.h"
+#include "engine/diff_errors.h"
+#include "engine/diff_results.h"
+#include "folder_compare/background_scan.h"
+#include "engine/jobs/diff_thread.h"
+#include "folder_compare/entry_info_windows.h"
+#include "folder_compare/file_list.h"
+#include "foundation/kx_exceptions.h"
+#include "folder_compare/pair_comparer.h"
+#include "options/settings_store.h"
 
 namespace {
 

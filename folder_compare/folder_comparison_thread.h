@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "folder_comparison_request.h"
-#include "folder_matching.h"
-#include "folder_retest_info.h"
-#include "stop_signal.h"
-#include "worker_thread.h"
+#include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_matching.h"
+#include "folder_compare/folder_retest_info.h"
+#include "folder_compare/stop_signal.h"
+#include "framework/worker_thread.h"
 
 class CSettingsStore;
 

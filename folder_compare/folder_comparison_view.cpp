@@ -1,8 +1,8 @@
-#include "folder_comparison_view.h"
+#include "folder_compare/folder_comparison_view.h"
 
 #include <string>
 
-#include "folder_comparison_doc.h"
+#include "folder_compare/folder_comparison_doc.h"
 
 void CFolderComparisonView::OnUpdate(View*, long)
 {

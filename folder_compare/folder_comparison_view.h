@@ -1,5 +1,5 @@
 #pragma once
-#include "view.h"
+#include "framework/view.h"
 
 // The folder comparison window's view: the two folder names being compared.
 class CFolderComparisonView : public View {

@@ -1,4 +1,4 @@
-#include "folder_item.h"
+#include "folder_compare/folder_item.h"
 
 void FolderItem::AppendChild(FolderItem* child)
 {

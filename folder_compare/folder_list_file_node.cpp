@@ -1,4 +1,4 @@
-#include "folder_list_file_node.h"
+#include "folder_compare/folder_list_file_node.h"
 
 FolderItem* FolderListFileNode::FirstReal() const
 {

@@ -1,8 +1,8 @@
 #pragma once
-#include "folder_item.h"
-#include "folder_retest_info.h"
-#include "list_node.h"
-#include "list_selection.h"
+#include "folder_compare/folder_item.h"
+#include "folder_compare/folder_retest_info.h"
+#include "folder_compare/list_node.h"
+#include "folder_compare/list_selection.h"
 
 // One row of the folder list: the pair of items it shows, placed in the row
 // tree. The row's hidden and expanded state lives in its real items (never

@@ -1,11 +1,11 @@
-#include "folder_matching.h"
+#include "folder_compare/folder_matching.h"
 
 #include <algorithm>
 #include <numeric>
 #include <system_error>
 
-#include "diff_constants.h"
-#include "kx_exceptions.h"
+#include "engine/diff_constants.h"
+#include "foundation/kx_exceptions.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "diff_block.h"
-#include "diff_results.h"
-#include "entry_info.h"
-#include "folder_comparison_request.h"
-#include "folder_item.h"
+#include "engine/diff_block.h"
+#include "engine/diff_results.h"
+#include "folder_compare/entry_info.h"
+#include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_item.h"
 
 // How a folder comparison pairs the entries of its two listings and turns
 // them into rows. Portable: the worker thread supplies listings, entry

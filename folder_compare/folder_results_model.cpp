@@ -1,11 +1,11 @@
-#include "folder_results_model.h"
+#include "folder_compare/folder_results_model.h"
 
 #include <algorithm>
 #include <mutex>
 #include <system_error>
 #include <utility>
 
-#include "kx_exceptions.h"
+#include "foundation/kx_exceptions.h"
 
 namespace {
 

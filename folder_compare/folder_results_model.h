@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "folder_item.h"
-#include "folder_list_file_node.h"
-#include "folder_retest_info.h"
+#include "folder_compare/folder_item.h"
+#include "folder_compare/folder_list_file_node.h"
+#include "folder_compare/folder_retest_info.h"
 
 // What the visibility rules of the folder rows read. The document owns one:
 // its show-all and show-hidden modes and the names the user hid (relative

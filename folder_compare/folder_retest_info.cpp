@@ -1,4 +1,4 @@
-#include "folder_retest_info.h"
+#include "folder_compare/folder_retest_info.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "list_node.h"
+#include "folder_compare/list_node.h"
 
 CListNode::~CListNode()
 {

@@ -1,4 +1,4 @@
-#include "name_filters.h"
+#include "folder_compare/name_filters.h"
 
 #include <cstring>
 

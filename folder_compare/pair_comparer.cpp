@@ -1,4 +1,4 @@
-#include "pair_comparer.h"
+#include "folder_compare/pair_comparer.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "stop_signal.h"
+#include "folder_compare/stop_signal.h"
 
 void StopSignal::Reset(HANDLE event)
 {

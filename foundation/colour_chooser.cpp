@@ -1,4 +1,4 @@
-#include "colour_chooser.h"
+#include "foundation/colour_chooser.h"
 
 #include <commdlg.h>
 

@@ -1,4 +1,4 @@
-#include "dotted_line.h"
+#include "foundation/dotted_line.h"
 
 namespace {
 struct DottedLineTools {

@@ -1,6 +1,6 @@
-#include "dropped_files.h"
+#include "foundation/dropped_files.h"
 
-#include "shortcut.h"
+#include "foundation/shortcut.h"
 
 std::vector<std::string> GetDroppedFiles(HDROP drop, HWND owner)
 {

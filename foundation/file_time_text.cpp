@@ -1,4 +1,4 @@
-#include "file_time_text.h"
+#include "foundation/file_time_text.h"
 
 KxString FormatFileTime(const FILETIME& time) {
     FILETIME local{};

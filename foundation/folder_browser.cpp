@@ -1,4 +1,4 @@
-#include "folder_browser.h"
+#include "foundation/folder_browser.h"
 
 #include <shlobj.h>
 

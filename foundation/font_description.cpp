@@ -1,4 +1,4 @@
-#include "font_description.h"
+#include "foundation/font_description.h"
 
 #include <algorithm>
 #include <cstring>

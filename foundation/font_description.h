@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // Fonts are stored in the settings as text, a "font description": the fourteen
 // fields of a Windows LOGFONT, "%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%s",

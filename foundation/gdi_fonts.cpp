@@ -1,9 +1,9 @@
-#include "gdi_fonts.h"
+#include "foundation/gdi_fonts.h"
 
 #include <cstddef>
 #include <cstring>
 
-#include "font_description.h"
+#include "foundation/font_description.h"
 
 namespace {
 FontFields FieldsOf(const LOGFONTA& font) {

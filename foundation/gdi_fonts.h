@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // GDI fonts from and to font descriptions (see font_description.h).
 

@@ -1,6 +1,6 @@
-#include "handle_helpers.h"
+#include "foundation/handle_helpers.h"
 
-#include "kx_exceptions.h"
+#include "foundation/kx_exceptions.h"
 
 HANDLE DuplicateOwnHandle(HANDLE handle) {
     HANDLE duplicate = nullptr;

@@ -1,4 +1,4 @@
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "kx_exceptions.h"
+#include "foundation/kx_exceptions.h"
 
 namespace {
 // Unused bytes a formatted buffer may keep before it is shrunk.

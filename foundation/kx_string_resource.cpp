@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 void KxString::FormatResource(size_t capacity, unsigned resourceId, ...) {
     // LoadStringA counts the NUL in its buffer size. The size is never 0:

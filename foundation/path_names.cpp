@@ -1,4 +1,4 @@
-#include "path_names.h"
+#include "foundation/path_names.h"
 
 #include <sys/stat.h>
 

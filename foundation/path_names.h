@@ -1,5 +1,5 @@
 #pragma once
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // Paths as the windows show them: backslashes, with slashes and a drive's
 // colon also taken as separators. Null texts count as empty.

@@ -1,4 +1,4 @@
-#include "registry_strings.h"
+#include "foundation/registry_strings.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // Settings are addressed by one text, "key\path\ValueName": the part after the
 // last backslash names the value, the part before it the key under root.

@@ -1,4 +1,4 @@
-#include "shortcut.h"
+#include "foundation/shortcut.h"
 
 #include <shlobj.h>
 

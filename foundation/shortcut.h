@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // The target of a shell shortcut (.lnk), found even when it has moved; owner
 // parents any window the search shows. Any other path, or a shortcut without a

@@ -1,4 +1,4 @@
-#include "system_error_text.h"
+#include "foundation/system_error_text.h"
 
 KxString GetSystemErrorText(DWORD code) {
     char message[256] = {};

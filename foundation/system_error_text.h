@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 // The system's message for an error code, as FormatMessage gives it (usually
 // ending in a line break). Codes the system has no message for give

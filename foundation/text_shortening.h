@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "kx_string.h"
+#include "foundation/kx_string.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "text_shortening.h"
+#include "foundation/text_shortening.h"
 
 KxString FitTextToWidth(HDC dc, const char* text, int width) {
     return FitTextToWidth(text, width, [dc](const KxString& candidate) {

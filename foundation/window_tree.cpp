@@ -1,4 +1,4 @@
-#include "window_tree.h"
+#include "foundation/window_tree.h"
 
 bool IsDescendantWindow(HWND ancestor, HWND window) {
     if (!ancestor) return false;

@@ -1,11 +1,11 @@
-#include "app_base.h"
+#include "framework/app_base.h"
 
 #include <algorithm>
 
-#include "document.h"
-#include "document_template.h"
-#include "frame_window.h"
-#include "resource_text.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/frame_window.h"
+#include "framework/resource_text.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ AppBase* currentApp = nullptr;
 
 }  // namespace
 
-AppBase::AppBase()
+AppBase::AppBase() : threadId_(GetCurrentThreadId())
 {
     currentApp = this;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "command_target.h"
+#include "framework/command_target.h"
 
 class Document;
 class DocumentTemplate;
@@ -25,6 +25,8 @@ public:
     int Main(HINSTANCE instance, const char* commandLine, int showCommand);
 
     HINSTANCE Instance() const { return instance_; }
+    // The user-interface thread: the one that made the application object.
+    DWORD ThreadId() const { return threadId_; }
     int ShowCommand() const { return showCommand_; }
     // The command line after the program name.
     const std::string& CommandLine() const { return commandLine_; }
@@ -76,6 +78,7 @@ protected:
 private:
     static bool IsIdleMessage(const MSG& message);
 
+    DWORD threadId_;
     HINSTANCE instance_ = nullptr;
     int showCommand_ = SW_SHOWNORMAL;
     std::string commandLine_;

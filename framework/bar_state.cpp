@@ -1,9 +1,9 @@
 // Which control bars a frame shows, kept in the registry from run to run.
 #include <cstdio>
 
-#include "app_base.h"
-#include "control_bar.h"
-#include "frame_window.h"
+#include "framework/app_base.h"
+#include "framework/control_bar.h"
+#include "framework/frame_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "command_target.h"
+#include "framework/command_target.h"
 
 CommandState QueryCommandState(const CommandRoute& route, UINT id)
 {

@@ -1,6 +1,6 @@
-#include "control_bar.h"
+#include "framework/control_bar.h"
 
-#include "frame_window.h"
+#include "framework/frame_window.h"
 
 ControlBar::~ControlBar()
 {

@@ -1,4 +1,4 @@
-#include "data_exchange.h"
+#include "framework/data_exchange.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app_base.h"
-#include "framework_strings.h"
+#include "framework/app_base.h"
+#include "framework/framework_strings.h"
 
 namespace {
 

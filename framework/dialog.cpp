@@ -1,8 +1,9 @@
-#include "dialog.h"
+#include "framework/dialog.h"
 
-#include "app_base.h"
-#include "data_exchange.h"
-#include "frame_window.h"
+#include "framework/app_base.h"
+#include "framework/data_exchange.h"
+#include "framework/exception_report.h"
+#include "framework/frame_window.h"
 
 namespace {
 
@@ -220,18 +221,29 @@ void Dialog::Unbind()
 
 INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG) {
-        Dialog* dialog = reinterpret_cast<Dialog*>(lParam);
-        // Controls are made already; nothing further may be bound for us.
-        CancelPendingBind();
-        dialog->EndCreation();
-        dialog->Bind(hwnd);
-        return dialog->OnInitDialog() ? TRUE : FALSE;
-    }
-    Dialog* dialog = FromHandle(hwnd);
-    if (!dialog)
+    // What a handler throws stops here, is reported, and the message goes
+    // to the dialog manager's default processing.
+    try {
+        if (message == WM_INITDIALOG) {
+            Dialog* dialog = reinterpret_cast<Dialog*>(lParam);
+            // Controls are made already; nothing further may be bound for us.
+            CancelPendingBind();
+            dialog->EndCreation();
+            dialog->Bind(hwnd);
+            return dialog->OnInitDialog() ? TRUE : FALSE;
+        }
+        Dialog* dialog = FromHandle(hwnd);
+        if (!dialog)
+            return FALSE;
+        return dialog->Dispatch(hwnd, message, wParam, lParam);
+    } catch (...) {
+        ReportUncaughtException();
+        if (message == WM_NCDESTROY) {
+            if (Dialog* dialog = FromHandle(hwnd))
+                dialog->Unbind();
+        }
         return FALSE;
-    return dialog->Dispatch(hwnd, message, wParam, lParam);
+    }
 }
 
 INT_PTR Dialog::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,10 +1,10 @@
-#include "document.h"
+#include "framework/document.h"
 
 #include <algorithm>
 
-#include "document_template.h"
-#include "frame_window.h"
-#include "view.h"
+#include "framework/document_template.h"
+#include "framework/frame_window.h"
+#include "framework/view.h"
 
 Document::~Document()
 {

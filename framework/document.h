@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "command_target.h"
+#include "framework/command_target.h"
 
 class DocumentTemplate;
 class View;

@@ -1,12 +1,12 @@
-#include "document_template.h"
+#include "framework/document_template.h"
 
 #include <algorithm>
 
-#include "app_base.h"
-#include "document.h"
-#include "frame_window.h"
-#include "resource_text.h"
-#include "view.h"
+#include "framework/app_base.h"
+#include "framework/document.h"
+#include "framework/frame_window.h"
+#include "framework/resource_text.h"
+#include "framework/view.h"
 
 DocumentTemplate::DocumentTemplate(UINT resourceId, DocumentKind kind)
     : resourceId_(resourceId), kind_(std::move(kind))

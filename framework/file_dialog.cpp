@@ -1,9 +1,10 @@
-#include "file_dialog.h"
+#include "framework/file_dialog.h"
 
 #include <cstring>
 
-#include "app_base.h"
-#include "frame_window.h"
+#include "framework/app_base.h"
+#include "framework/exception_report.h"
+#include "framework/frame_window.h"
 
 namespace {
 
@@ -116,7 +117,13 @@ UINT_PTR CALLBACK FileDialog::HookProc(HWND child, UINT message, WPARAM wParam, 
     }
     if (!dialog)
         return 0;
-    UINT_PTR result = dialog->HookMessage(child, message, wParam, lParam);
+    UINT_PTR result = 0;
+    try {
+        result = dialog->HookMessage(child, message, wParam, lParam);
+    } catch (...) {
+        // Nothing may unwind through the dialog's own frames.
+        ReportUncaughtException();
+    }
     if (message == WM_NCDESTROY)
         RemovePropA(child, kProperty);
     return result;

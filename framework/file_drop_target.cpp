@@ -1,6 +1,6 @@
-#include "file_drop_target.h"
+#include "framework/file_drop_target.h"
 
-#include "dropped_files.h"
+#include "foundation/dropped_files.h"
 
 bool FileDropTarget::Register(HWND window)
 {

@@ -1,14 +1,14 @@
-#include "frame_window.h"
+#include "framework/frame_window.h"
 
 #include <algorithm>
 
-#include "app_base.h"
-#include "control_bar.h"
-#include "document.h"
-#include "document_template.h"
-#include "resource_text.h"
-#include "status_bar.h"
-#include "view.h"
+#include "framework/app_base.h"
+#include "framework/control_bar.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/resource_text.h"
+#include "framework/status_bar.h"
+#include "framework/view.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "command_target.h"
-#include "window.h"
+#include "framework/command_target.h"
+#include "framework/window.h"
 
 class ControlBar;
 class Document;

@@ -1,9 +1,9 @@
-#include "mdi_child_frame.h"
+#include "framework/mdi_child_frame.h"
 
-#include "app_base.h"
-#include "document.h"
-#include "mdi_frame.h"
-#include "view.h"
+#include "framework/app_base.h"
+#include "framework/document.h"
+#include "framework/mdi_frame.h"
+#include "framework/view.h"
 
 bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
                               FrameCreateContext* context, const char* className, bool addToTitle)

@@ -1,10 +1,10 @@
-#include "mdi_frame.h"
+#include "framework/mdi_frame.h"
 
-#include "app_base.h"
-#include "document.h"
-#include "document_template.h"
-#include "mdi_child_frame.h"
-#include "view.h"
+#include "framework/app_base.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/view.h"
 
 namespace {
 

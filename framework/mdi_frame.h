@@ -1,5 +1,5 @@
 #pragma once
-#include "frame_window.h"
+#include "framework/frame_window.h"
 
 class MdiChildFrame;
 

@@ -1,4 +1,4 @@
-#include "resource_text.h"
+#include "framework/resource_text.h"
 
 std::string LoadResourceText(UINT id)
 {

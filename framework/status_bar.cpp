@@ -1,11 +1,11 @@
-#include "status_bar.h"
+#include "framework/status_bar.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "frame_window.h"
-#include "resource_text.h"
+#include "framework/frame_window.h"
+#include "framework/resource_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "control_bar.h"
+#include "framework/control_bar.h"
 
 // The frame's status bar: pane 0 carries messages and menu prompts, the
 // other panes show the state of their command (its text, or blank while no

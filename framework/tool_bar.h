@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "control_bar.h"
+#include "framework/control_bar.h"
 
 // A flat toolbar built from a TOOLBAR resource and its bitmap. Buttons take
 // their enabled and checked states from the command route at idle time;

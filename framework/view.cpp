@@ -1,7 +1,7 @@
-#include "view.h"
+#include "framework/view.h"
 
-#include "document.h"
-#include "frame_window.h"
+#include "framework/document.h"
+#include "framework/frame_window.h"
 
 View::~View()
 {

@@ -1,6 +1,6 @@
 #pragma once
-#include "command_target.h"
-#include "window.h"
+#include "framework/command_target.h"
+#include "framework/window.h"
 
 class Document;
 class FrameWindow;

@@ -1,4 +1,6 @@
-#include "window.h"
+#include "framework/window.h"
+
+#include "framework/exception_report.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ LRESULT CALLBACK Window::BoundProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     if (!window)
         return DefWindowProcA(hwnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        LRESULT result = window->WindowProc(message, wParam, lParam);
+        LRESULT result = window->GuardedWindowProc(message, wParam, lParam);
         window->Detach();
         // A window that died inside its own creation leaves its object to
         // the creator, which learns of the failure from Create's result.
@@ -107,7 +109,19 @@ LRESULT CALLBACK Window::BoundProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
             window->PostNcDestroy();
         return result;
     }
-    return window->WindowProc(message, wParam, lParam);
+    return window->GuardedWindowProc(message, wParam, lParam);
+}
+
+// Every message of every window passes here: what a handler throws stops
+// at this line, is reported, and the message gets its default result.
+LRESULT Window::GuardedWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try {
+        return WindowProc(message, wParam, lParam);
+    } catch (...) {
+        ReportUncaughtException();
+        return ResultAfterFailedHandler(message, [&] { return DefaultProc(message, wParam, lParam); });
+    }
 }
 
 LRESULT Window::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -59,6 +59,7 @@ protected:
 
 private:
     static LRESULT CALLBACK BoundProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT GuardedWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
     void Attach(HWND hwnd);
     void Detach();

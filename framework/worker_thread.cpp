@@ -1,8 +1,9 @@
-#include "worker_thread.h"
+#include "framework/worker_thread.h"
 
 #include <process.h>
 
-#include "kx_exceptions.h"
+#include "foundation/kx_exceptions.h"
+#include "framework/exception_report.h"
 
 WorkerThread::~WorkerThread() {
     if (handle_) CloseHandle(handle_);
@@ -31,10 +32,12 @@ unsigned __stdcall WorkerThread::ThreadMain(void* self) {
     WorkerThread* thread = static_cast<WorkerThread*>(self);
     int code = 0;
     if (!thread->abandoned_) {
-        // Nothing may escape a thread's entry point: an exception ends the job.
+        // Nothing may escape a thread's entry point: an exception ends the
+        // job, and the user hears of it.
         try {
             code = thread->Run();
         } catch (...) {
+            ReportUncaughtException();
             code = -1;
         }
     }

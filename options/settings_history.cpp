@@ -1,6 +1,6 @@
-#include "kx_exceptions.h"
-#include "settings_store.h"
-#include "slot_table.h"
+#include "foundation/kx_exceptions.h"
+#include "options/settings_store.h"
+#include "options/slot_table.h"
 
 // Entry 0 of a list is the text the field shows when it is next created;
 // entries 1 .. size-1 are the distinct texts used, newest first. A text used

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
-#include "slot_table.h"
+#include "options/settings_store.h"
+#include "options/slot_table.h"
 
 namespace {
 class Key {

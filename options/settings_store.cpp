@@ -1,9 +1,9 @@
-#include "settings_store.h"
+#include "options/settings_store.h"
 
 #include <utility>
 
-#include "kx_exceptions.h"
-#include "slot_table.h"
+#include "foundation/kx_exceptions.h"
+#include "options/slot_table.h"
 
 namespace {
 // A copy that shares no representation with the original, so that its

@@ -4,8 +4,8 @@
 #include <functional>
 #include <mutex>
 
-#include "kx_string.h"
-#include "settings_slots.h"
+#include "foundation/kx_string.h"
+#include "options/settings_slots.h"
 
 // Ends the registry path of this build's settings; the control bars' saved
 // layouts use it too ("1.0\BarState" ...).

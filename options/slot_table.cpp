@@ -1,4 +1,4 @@
-#include "slot_table.h"
+#include "options/slot_table.h"
 
 #include <iterator>
 

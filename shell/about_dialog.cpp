@@ -1,6 +1,6 @@
-#include "about_dialog.h"
+#include "shell/about_dialog.h"
 
-#include "resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

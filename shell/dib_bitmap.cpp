@@ -1,4 +1,4 @@
-#include "dib_bitmap.h"
+#include "shell/dib_bitmap.h"
 
 #include <cstring>
 

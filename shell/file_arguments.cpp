@@ -1,6 +1,6 @@
-#include "file_arguments.h"
+#include "shell/file_arguments.h"
 
-#include "path_names.h"
+#include "foundation/path_names.h"
 
 namespace {
 

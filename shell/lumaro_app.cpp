@@ -1,4 +1,4 @@
-#include "lumaro_app.h"
+#include "shell/lumaro_app.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -7,24 +7,24 @@
 
 #include <algorithm>
 
-#include "document_kinds.h"
-#include "about_dialog.h"
-#include "document_template.h"
-#include "file_arguments.h"
-#include "file_comparison_doc.h"
-#include "file_comparison_view.h"
-#include "folder_comparison_doc.h"
-#include "folder_comparison_frame.h"
-#include "folder_comparison_view.h"
-#include "lumaro_frame.h"
-#include "main_frame.h"
-#include "resource_ids.h"
-#include "resource_text.h"
-#include "settings_migration.h"
-#include "splash_window.h"
-#include "thread_idle_timer.h"
-#include "view.h"
-#include "window_classes.h"
+#include "shell/document_kinds.h"
+#include "shell/about_dialog.h"
+#include "framework/document_template.h"
+#include "shell/file_arguments.h"
+#include "engine/jobs/file_comparison_doc.h"
+#include "file_compare/file_comparison_view.h"
+#include "folder_compare/folder_comparison_doc.h"
+#include "folder_compare/folder_comparison_frame.h"
+#include "folder_compare/folder_comparison_view.h"
+#include "shell/lumaro_frame.h"
+#include "shell/main_frame.h"
+#include "resources/resource_ids.h"
+#include "framework/resource_text.h"
+#include "shell/settings_migration.h"
+#include "shell/splash_window.h"
+#include "shell/common/thread_idle_timer.h"
+#include "framework/view.h"
+#include "shell/window_classes.h"
 
 namespace {
 
@@ -339,6 +339,11 @@ void CLumaroApp::OnFrameDestroyed(FrameWindow* frame)
     mainFrame_ = nullptr;
     SetMainWindow(nullptr);
     PostQuitMessage(0);
+}
+
+RECT CLumaroApp::ActiveTabScreenRect() const
+{
+    return mainFrame_ ? mainFrame_->TabPanel().ActiveTabScreenRect() : RECT{};
 }
 
 void CLumaroApp::NotifySettingsChanged()

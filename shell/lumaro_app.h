@@ -2,29 +2,28 @@
 #include <memory>
 #include <string>
 
-#include "app_base.h"
-#include "idle_ticker.h"
-#include "job_registry.h"
-#include "settings_store.h"
-#include "startup_switches.h"
+#include "framework/app_base.h"
+#include "shell/common/application_services.h"
+#include "shell/common/idle_ticker.h"
+#include "shell/jobs/job_registry.h"
+#include "options/settings_store.h"
+#include "shell/startup_switches.h"
 
 class CMainFrame;
 class CSplashDialog;
 class Document;
 
-enum class FrameActivation { Activated, Deactivated, Destroyed };
-
 // The application object: owns the settings, the job registry and the idle
 // ticker; starts up, opens comparison windows for everyone, disables every
 // top-level window around modal UI, and handles the application commands.
-class CLumaroApp : public AppBase {
+class CLumaroApp : public AppBase, public ApplicationServices {
 public:
     CLumaroApp();
     ~CLumaroApp() override;
 
     static CLumaroApp* Current();
 
-    CSettingsStore& Settings() { return settings_; }
+    CSettingsStore& Settings() override { return settings_; }
     JobRegistry& Jobs() { return jobs_; }
     CMainFrame* MainFrame() const { return mainFrame_; }
     bool IsWindowsNT() const { return windowsNT_; }
@@ -44,17 +43,18 @@ public:
 
     void EnableAllWindows(bool enable) override;
     int DoMessageBox(const std::string& text, UINT style, UINT helpContext) override;
-    void FrameActivationChanged(FrameWindow* frame, FrameActivation change);
+    void FrameActivationChanged(FrameWindow* frame, FrameActivation change) override;
     // The program ends with the main frame, whichever frame is active.
     void OnFrameDestroyed(FrameWindow* frame) override;
     void SetOptionsAvailable(bool available) { optionsAvailable_ = available; }
     UINT MessageBoxHelpContext() const { return messageBoxHelpContext_; }
 
-    void RegisterIdleHandler(IdleHandler* handler) { idleTicker_.RegisterIdleHandler(handler); }
-    void UnregisterIdleHandler(IdleHandler* handler) { idleTicker_.UnregisterIdleHandler(handler); }
+    void RegisterIdleHandler(IdleHandler* handler) override { idleTicker_.RegisterIdleHandler(handler); }
+    void UnregisterIdleHandler(IdleHandler* handler) override { idleTicker_.UnregisterIdleHandler(handler); }
+    RECT ActiveTabScreenRect() const override;
 
     // Tells every view of every document that options changed (hint 2).
-    void NotifySettingsChanged();
+    void NotifySettingsChanged() override;
 
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CommandState& state) override;

@@ -1,7 +1,7 @@
-#include "lumaro_frame.h"
+#include "shell/lumaro_frame.h"
 
-#include "lumaro_app.h"
-#include "main_frame.h"
+#include "shell/lumaro_app.h"
+#include "shell/main_frame.h"
 
 namespace {
 

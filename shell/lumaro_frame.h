@@ -1,5 +1,5 @@
 #pragma once
-#include "mdi_child_frame.h"
+#include "framework/mdi_child_frame.h"
 
 // A file comparison window inside the main frame; keeps the main frame's
 // tab panel told of its life, activation and title.

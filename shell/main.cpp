@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "lumaro_app.h"
+#include "shell/lumaro_app.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
 {

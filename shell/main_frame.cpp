@@ -1,16 +1,16 @@
-#include "main_frame.h"
+#include "shell/main_frame.h"
 
-#include "document_kinds.h"
-#include "document.h"
-#include "document_template.h"
-#include "job_messages.h"
-#include "kx_exceptions.h"
-#include "lumaro_app.h"
-#include "frame_activation.h"
-#include "main_frame_drop_target.h"
-#include "resource_ids.h"
-#include "settings_store.h"
-#include "window_list_dialog.h"
+#include "shell/document_kinds.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "shell/jobs/job_messages.h"
+#include "foundation/kx_exceptions.h"
+#include "shell/lumaro_app.h"
+#include "shell/common/frame_activation.h"
+#include "shell/main_frame_drop_target.h"
+#include "resources/resource_ids.h"
+#include "options/settings_store.h"
+#include "shell/window_list_dialog.h"
 
 namespace {
 

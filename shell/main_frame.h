@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "mdi_frame.h"
-#include "status_bar.h"
-#include "tab_panel_control_bar.h"
-#include "tool_bar.h"
+#include "framework/mdi_frame.h"
+#include "framework/status_bar.h"
+#include "shell/tab_panel_control_bar.h"
+#include "framework/tool_bar.h"
 
 class CMainFrameDropTarget;
 

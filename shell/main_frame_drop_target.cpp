@@ -1,7 +1,7 @@
-#include "main_frame_drop_target.h"
+#include "shell/main_frame_drop_target.h"
 
-#include "lumaro_app.h"
-#include "main_frame.h"
+#include "shell/lumaro_app.h"
+#include "shell/main_frame.h"
 
 // Only over the frame itself or its direct children (client area, bars):
 // comparison windows and their fields take drops of their own.

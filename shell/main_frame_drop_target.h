@@ -1,5 +1,5 @@
 #pragma once
-#include "file_drop_target.h"
+#include "framework/file_drop_target.h"
 
 class CMainFrame;
 

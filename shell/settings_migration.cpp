@@ -1,9 +1,9 @@
-#include "settings_migration.h"
+#include "shell/settings_migration.h"
 
 #include <string>
 
-#include "registry_strings.h"
-#include "settings_store.h"
+#include "foundation/registry_strings.h"
+#include "options/settings_store.h"
 
 namespace {
 

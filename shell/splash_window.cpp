@@ -1,6 +1,6 @@
-#include "splash_window.h"
+#include "shell/splash_window.h"
 
-#include "resource_ids.h"
+#include "resources/resource_ids.h"
 
 CSplashDialog::~CSplashDialog()
 {

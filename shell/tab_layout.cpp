@@ -1,4 +1,4 @@
-#include "tab_layout.h"
+#include "shell/tab_layout.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
-#include "tab_panel_control_bar.h"
+#include "shell/tab_panel_control_bar.h"
 
 #include <algorithm>
 
-#include "document_kinds.h"
-#include "document.h"
-#include "document_template.h"
-#include "frame_window.h"
-#include "gdi_fonts.h"
-#include "mdi_child_frame.h"
-#include "mdi_frame.h"
-#include "resource_ids.h"
-#include "tab_layout.h"
-#include "view.h"
+#include "shell/document_kinds.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/frame_window.h"
+#include "foundation/gdi_fonts.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/mdi_frame.h"
+#include "resources/resource_ids.h"
+#include "shell/tab_layout.h"
+#include "framework/view.h"
 
 namespace {
 

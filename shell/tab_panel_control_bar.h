@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "control_bar.h"
-#include "tab_layout.h"
+#include "framework/control_bar.h"
+#include "shell/tab_layout.h"
 
 class FrameWindow;
 

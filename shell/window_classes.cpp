@@ -1,8 +1,8 @@
-#include "window_classes.h"
+#include "shell/window_classes.h"
 
 #include <windows.h>
 
-#include "resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

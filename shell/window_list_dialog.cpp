@@ -1,15 +1,15 @@
-#include "window_list_dialog.h"
+#include "shell/window_list_dialog.h"
 
 #include <algorithm>
 #include <string>
 
-#include "document_kinds.h"
-#include "app_base.h"
-#include "document.h"
-#include "document_template.h"
-#include "frame_window.h"
-#include "resource_ids.h"
-#include "view.h"
+#include "shell/document_kinds.h"
+#include "framework/app_base.h"
+#include "framework/document.h"
+#include "framework/document_template.h"
+#include "framework/frame_window.h"
+#include "resources/resource_ids.h"
+#include "framework/view.h"
 
 namespace {
 

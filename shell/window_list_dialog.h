@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "modal_dialogs.h"
+#include "shell/common/modal_dialogs.h"
 
 // The file comparison and merge editor windows, in template and document
 // order: the parent frame of every view of every document that is not a

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_test_helpers.h"
-#include "reference_diff.h"
+#include "tests/engine/engine_test_helpers.h"
+#include "tests/support/reference_diff.h"
 
 namespace {
 

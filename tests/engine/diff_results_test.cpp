@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine_test_helpers.h"
+#include "tests/engine/engine_test_helpers.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "diff_invariants.h"
-#include "diff_results.h"
-#include "reference_diff.h"
+#include "tests/support/diff_invariants.h"
+#include "engine/diff_results.h"
+#include "tests/support/reference_diff.h"
 
 namespace {
 

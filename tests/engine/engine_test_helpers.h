@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "diff_results.h"
+#include "engine/diff_results.h"
 
 // "kind firstStart secondStart firstCount secondCount" per block, joined by "; ".
 inline std::string DescribeBlocks(const DiffResults& results) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "expanded_line.h"
+#include "engine/expanded_line.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "line_range_solver.h"
+#include "engine/line_range_solver.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "diff_text_lines.h"
-#include "engine_test_helpers.h"
-#include "file_text_reader.h"
+#include "engine/diff_text_lines.h"
+#include "tests/engine/engine_test_helpers.h"
+#include "engine/file_text_reader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "line_linking.h"
+#include "file_compare/line_linking.h"
 
 namespace {
 

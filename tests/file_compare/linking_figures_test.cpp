@@ -1,13 +1,13 @@
-#include "linking_figures.h"
+#include "file_compare/linking_figures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "diff_constants.h"
-#include "test_block_list.h"
-#include "diff_results.h"
+#include "engine/diff_constants.h"
+#include "tests/file_compare/test_block_list.h"
+#include "engine/diff_results.h"
 
 namespace {
 

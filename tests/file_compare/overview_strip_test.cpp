@@ -1,11 +1,11 @@
-#include "overview_strip.h"
+#include "file_compare/overview_strip.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "diff_constants.h"
-#include "test_block_list.h"
+#include "engine/diff_constants.h"
+#include "tests/file_compare/test_block_list.h"
 
 namespace {
 

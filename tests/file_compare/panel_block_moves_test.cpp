@@ -1,11 +1,11 @@
-#include "panel_block_moves.h"
+#include "file_compare/panel_block_moves.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "line_linking.h"
-#include "mul_div.h"
+#include "file_compare/line_linking.h"
+#include "file_compare/mul_div.h"
 
 using namespace panel_input;
 

@@ -1,4 +1,4 @@
-#include "panel_caret_keys.h"
+#include "file_compare/panel_caret_keys.h"
 
 #include <gtest/gtest.h>
 

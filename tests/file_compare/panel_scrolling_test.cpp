@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "panel_painting.h"
-#include "panel_scrolling.h"
+#include "file_compare/panel_painting.h"
+#include "file_compare/panel_scrolling.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "panel_selection.h"
+#include "file_compare/panel_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "expanded_line.h"
+#include "engine/expanded_line.h"
 
 using namespace panel_input;
 

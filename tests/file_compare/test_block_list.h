@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "diff_constants.h"
-#include "linking_figures.h"
+#include "engine/diff_constants.h"
+#include "file_compare/linking_figures.h"
 
 struct TestBlockList {
     std::vector<DiffBlock> blocks;

@@ -2,8 +2,8 @@
 
 #include <ostream>
 
-#include "border_layout.h"
-#include "view_layout.h"
+#include "file_compare/border_layout.h"
+#include "file_compare/view_layout.h"
 
 std::ostream& operator<<(std::ostream& out, const ChildPlacement& p)
 {

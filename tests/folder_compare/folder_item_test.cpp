@@ -1,7 +1,7 @@
 // Result items link in order, and folder paths are told by their last character.
 #include <gtest/gtest.h>
 
-#include "folder_item.h"
+#include "folder_compare/folder_item.h"
 
 TEST(FolderItem, AppendedChildrenKeepTheirOrder)
 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "folder_matching.h"
+#include "folder_compare/folder_matching.h"
 
 namespace {
 

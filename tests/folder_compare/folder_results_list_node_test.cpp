@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "list_node.h"
+#include "folder_compare/list_node.h"
 
 namespace {
 

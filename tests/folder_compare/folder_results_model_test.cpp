@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "folder_results_model.h"
-#include "folder_results_test_rows.h"
+#include "folder_compare/folder_results_model.h"
+#include "tests/folder_compare/folder_results_test_rows.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "folder_results_model.h"
-#include "folder_results_test_rows.h"
+#include "folder_compare/folder_results_model.h"
+#include "tests/folder_compare/folder_results_test_rows.h"
 
 namespace {
 

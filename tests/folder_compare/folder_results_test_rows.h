@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "folder_comparison_request.h"
-#include "folder_item.h"
+#include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_item.h"
 
 class FolderResultsTestRows {
 public:

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "name_filters.h"
+#include "folder_compare/name_filters.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "pair_comparer.h"
+#include "folder_compare/pair_comparer.h"
 
 namespace {
 

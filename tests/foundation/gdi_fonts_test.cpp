@@ -1,4 +1,4 @@
-#include "gdi_fonts.h"
+#include "foundation/gdi_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "font_description.h"
+#include "foundation/font_description.h"
 
 namespace {
 // A memory dc like the ones fonts are measured in; deleted with the fixture.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kx_string.h"
-#include "kx_string_resource_test_ids.h"
+#include "foundation/kx_string.h"
+#include "tests/foundation/kx_string_resource_test_ids.h"
 
 TEST(KxStringFormatResource, UsesTheResourceTextAsFormat) {
     const KxString before("kept");

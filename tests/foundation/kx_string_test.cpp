@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kx_exceptions.h"
-#include "kx_string.h"
+#include "foundation/kx_exceptions.h"
+#include "foundation/kx_string.h"
 
 namespace {
 KxString Repeat(char byte, size_t count) { return KxString(std::string(count, byte).c_str()); }

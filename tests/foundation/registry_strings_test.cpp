@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "registry_strings.h"
+#include "foundation/registry_strings.h"
 
 namespace {
 const char kTestKey[] = "Software\\Ostrel\\LumaroTests\\Foundation";

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "dotted_line.h"
-#include "file_time_text.h"
-#include "shortcut.h"
-#include "text_shortening.h"
-#include "window_tree.h"
+#include "foundation/dotted_line.h"
+#include "foundation/file_time_text.h"
+#include "foundation/shortcut.h"
+#include "foundation/text_shortening.h"
+#include "foundation/window_tree.h"
 
 namespace {
 FILETIME FileTimeOf(WORD year, WORD month, WORD day) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "handle_helpers.h"
-#include "kx_exceptions.h"
-#include "system_error_text.h"
+#include "foundation/handle_helpers.h"
+#include "foundation/kx_exceptions.h"
+#include "foundation/system_error_text.h"
 
 TEST(GetSystemErrorText, KnownCodesGiveTheSystemMessage) {
     const KxString notFound = GetSystemErrorText(ERROR_FILE_NOT_FOUND);

@@ -1,4 +1,4 @@
-#include "text_shortening.h"
+#include "foundation/text_shortening.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include <map>
 #include <string>
 
-#include "app_base.h"
-#include "frame_window.h"
-#include "resource_text.h"
-#include "status_bar.h"
-#include "tool_bar.h"
+#include "framework/app_base.h"
+#include "framework/frame_window.h"
+#include "framework/resource_text.h"
+#include "framework/status_bar.h"
+#include "framework/tool_bar.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data_exchange.h"
-#include "test_app.h"
+#include "framework/data_exchange.h"
+#include "tests/framework/test_app.h"
 
 namespace {
 

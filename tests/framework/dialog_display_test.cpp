@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data_exchange.h"
-#include "dialog_template.h"
-#include "modal_dialogs.h"
-#include "test_app.h"
+#include "framework/data_exchange.h"
+#include "tests/framework/dialog_template.h"
+#include "shell/common/modal_dialogs.h"
+#include "tests/framework/test_app.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "dialog_template.h"
+#include "tests/framework/dialog_template.h"
 
 #include <cstring>
 

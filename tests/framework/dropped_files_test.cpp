@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dropped_files.h"
+#include "foundation/dropped_files.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "dialog_template.h"
-#include "modal_dialogs.h"
-#include "test_app.h"
+#include "tests/framework/dialog_template.h"
+#include "shell/common/modal_dialogs.h"
+#include "tests/framework/test_app.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "open_file_prompt.h"
+#include "shell/common/open_file_prompt.h"
 
 namespace {
 

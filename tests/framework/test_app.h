@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app_base.h"
+#include "framework/app_base.h"
 
 // An application object that records what modal UI asks of it: message
 // boxes are answered IDOK at once, and window enabling is only logged.

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "diff_invariants.h"
-#include "diff_results.h"
-#include "reference_diff.h"
+#include "tests/support/diff_invariants.h"
+#include "engine/diff_results.h"
+#include "tests/support/reference_diff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3 || size > 8192) return 0;

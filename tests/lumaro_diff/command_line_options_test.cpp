@@ -1,4 +1,4 @@
-#include "command_line_options.h"
+#include "tools/lumaro-diff/command_line_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "hunk_builder.h"
+#include "tools/lumaro-diff/hunk_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "unified_diff_writer.h"
+#include "tools/lumaro-diff/unified_diff_writer.h"
 
 namespace {
 

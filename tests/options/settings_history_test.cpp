@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
+#include "options/settings_store.h"
 
 namespace {
 std::vector<std::string> Entries(const CSettingsStore& store, const HistoryList& list) {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "settings_store.h"
-#include "slot_table.h"
+#include "options/settings_store.h"
+#include "options/slot_table.h"
 
 namespace {
 // A private key: the tests never touch the real settings.

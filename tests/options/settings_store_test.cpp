@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "kx_exceptions.h"
-#include "settings_store.h"
+#include "foundation/kx_exceptions.h"
+#include "options/settings_store.h"
 
 TEST(SettingsStore, StartsWithDefaults) {
     const CSettingsStore store;

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "settings_store.h"
+#include "options/settings_store.h"
 
 // Workers read options while the user-interface thread replaces them: every
 // read must give a whole old or new value. Run under the sanitizer build,

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "settings_slots.h"
-#include "slot_table.h"
+#include "options/settings_slots.h"
+#include "options/slot_table.h"
 
 namespace {
 const SlotInfo& Row(SlotKind kind, int number) {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "browse_button.h"
-#include "change_button.h"
-#include "resource_ids.h"
+#include "shell/common/browse_button.h"
+#include "shell/common/change_button.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "file_arguments.h"
+#include "shell/file_arguments.h"
 
 #include <gtest/gtest.h>
 

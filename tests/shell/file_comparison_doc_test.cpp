@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "diff_errors.h"
-#include "file_comparison_doc.h"
-#include "job_registry.h"
-#include "job_report_window.h"
-#include "settings_store.h"
+#include "engine/diff_errors.h"
+#include "engine/jobs/file_comparison_doc.h"
+#include "shell/jobs/job_registry.h"
+#include "shell/jobs/job_report_window.h"
+#include "options/settings_store.h"
 
 namespace {
 

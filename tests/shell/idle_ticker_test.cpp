@@ -1,4 +1,4 @@
-#include "idle_ticker.h"
+#include "shell/common/idle_ticker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "job_registry.h"
+#include "shell/jobs/job_registry.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "diff_constants.h"
-#include "diff_thread.h"
-#include "settings_store.h"
+#include "engine/diff_constants.h"
+#include "engine/jobs/diff_thread.h"
+#include "engine/jobs/file_comparison_job.h"
+#include "options/settings_store.h"
 
 // Frees of a few watched addresses are counted, on any thread, so that a test
 // can tell whether results or texts handed to the registry were destroyed. A
@@ -186,8 +187,8 @@ TEST_F(JobRegistryTest, NewerJobOfSameOwnerSupersedesOlder) {
     const int newerResults = Watch(newer->results);
     DiffResults* newerPointer = newer->results;
 
-    registry.StartFileComparisonJob(&owner, 0, older);
-    registry.StartFileComparisonJob(&owner, 0, newer);
+    StartFileComparisonJob(registry, &owner, 0, older);
+    StartFileComparisonJob(registry, &owner, 0, newer);
     EXPECT_EQ(registry.JobCount(), 2u);
     ASSERT_TRUE(WaitForAllJobs());
 
@@ -203,9 +204,9 @@ TEST_F(JobRegistryTest, NewerJobOfSameOwnerSupersedesOlder) {
 
 TEST_F(JobRegistryTest, JobsOfOtherIdsOrOwnersAreNotSuperseded) {
     CountingOwner other;
-    registry.StartFileComparisonJob(&owner, 0, NewRequest(upper, lower));
-    registry.StartFileComparisonJob(&owner, 1, NewRequest(upper, lower));
-    registry.StartFileComparisonJob(&other, 0, NewRequest(upper, lower));
+    StartFileComparisonJob(registry, &owner, 0, NewRequest(upper, lower));
+    StartFileComparisonJob(registry, &owner, 1, NewRequest(upper, lower));
+    StartFileComparisonJob(registry, &other, 0, NewRequest(upper, lower));
     ASSERT_TRUE(WaitForAllJobs());
     ASSERT_EQ(owner.deliveries.size(), 2u);
     EXPECT_EQ(owner.deliveries[0].jobId + owner.deliveries[1].jobId, 1);
@@ -216,7 +217,7 @@ TEST_F(JobRegistryTest, CancelledOrStoppedJobsDeliverNothing) {
     for (const bool stopAll : {false, true}) {
         ComparisonRequest* request = NewRequest(upper, lower);
         const int results = Watch(request->results);
-        registry.StartFileComparisonJob(&owner, 0, request);
+        StartFileComparisonJob(registry, &owner, 0, request);
         if (stopAll)
             registry.StopAllJobs();
         else
@@ -250,7 +251,7 @@ TEST_F(JobRegistryTest, FolderReportsReachOnlyLiveJobsAndTextsAreAlwaysFreed) {
         inHook = false;
     };
 
-    registry.StartFileComparisonJob(&owner, 0, NewRequest(upper, lower));
+    StartFileComparisonJob(registry, &owner, 0, NewRequest(upper, lower));
     ASSERT_TRUE(WaitForAllJobs());
     EXPECT_EQ(owner.statusTexts, std::vector<std::string>{"Scanning"});
     EXPECT_EQ(owner.progress, std::vector<int>{40});
@@ -259,7 +260,7 @@ TEST_F(JobRegistryTest, FolderReportsReachOnlyLiveJobsAndTextsAreAlwaysFreed) {
     EXPECT_EQ(owner.deliveries.size(), 1u);
 
     CountingOwner cancelledOwner;
-    registry.StartFileComparisonJob(&cancelledOwner, 0, NewRequest(upper, lower));
+    StartFileComparisonJob(registry, &cancelledOwner, 0, NewRequest(upper, lower));
     registry.CancelJobs(&cancelledOwner, 0);
     ASSERT_TRUE(WaitForAllJobs());
     EXPECT_TRUE(cancelledOwner.statusTexts.empty());
@@ -309,7 +310,7 @@ TEST_F(JobRegistryTest, WorkerComparesWithFlagsFromSettings) {
     for (const Case& c : cases) {
         CountingOwner caseOwner;
         settings.SetInteger(IntegerSlot::IgnoreCase, c.ignoreCase);
-        registry.StartFileComparisonJob(&caseOwner, 0, NewRequest(*c.first, *c.second));
+        StartFileComparisonJob(registry, &caseOwner, 0, NewRequest(*c.first, *c.second));
         ASSERT_TRUE(WaitForAllJobs());
         ASSERT_EQ(caseOwner.deliveries.size(), 1u);
         EXPECT_EQ(caseOwner.deliveries[0].error, c.error) << "ignore case " << c.ignoreCase;

@@ -1,4 +1,4 @@
-#include "startup_switches.h"
+#include "shell/startup_switches.h"
 
 #include <gtest/gtest.h>
 

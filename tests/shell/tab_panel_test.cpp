@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "mdi_child_frame.h"
-#include "mdi_frame.h"
-#include "resource_ids.h"
-#include "tab_panel_control_bar.h"
-#include "window_list_dialog.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/mdi_frame.h"
+#include "resources/resource_ids.h"
+#include "shell/tab_panel_control_bar.h"
+#include "shell/window_list_dialog.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "worker_thread.h"
+#include "framework/worker_thread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 
-#include "handle_helpers.h"
+#include "foundation/handle_helpers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "diff_invariants.h"
+#include "tests/support/diff_invariants.h"
 
 #include <sstream>
 
-#include "diff_results.h"
-#include "reference_diff.h"
+#include "engine/diff_results.h"
+#include "tests/support/reference_diff.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reference_diff.h"
+#include "tests/support/reference_diff.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "block_list_writer.h"
+#include "tools/lumaro-diff/block_list_writer.h"
 
 #include <cstring>
 

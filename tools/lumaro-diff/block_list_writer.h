@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "block_states.h"
-#include "diff_block.h"
-#include "output_buffer.h"
+#include "tools/lumaro-diff/block_states.h"
+#include "engine/diff_block.h"
+#include "tools/lumaro-diff/output_buffer.h"
 
 // Writes "STATE START1 START2 COUNT1 COUNT2" and a line feed.
 void WriteBlockLine(OutputBuffer& out, BlockState state, const DiffBlock& block);

@@ -1,6 +1,6 @@
-#include "block_states.h"
+#include "tools/lumaro-diff/block_states.h"
 
-#include "diff_constants.h"
+#include "engine/diff_constants.h"
 
 BlockState ClassifyBlock(const DiffBlock& block, const uint8_t* firstMarks) {
     if (block.firstCount > 0 && block.firstCount == block.secondCount &&

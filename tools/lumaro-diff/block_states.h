@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "diff_block.h"
+#include "engine/diff_block.h"
 
 // What a block of a comparison stands for.
 enum class BlockState { Unchanged, Changed, Inserted, Removed };

@@ -1,8 +1,8 @@
-#include "byte_run_writer.h"
+#include "tools/lumaro-diff/byte_run_writer.h"
 
-#include "block_list_writer.h"
-#include "block_states.h"
-#include "diff_results.h"
+#include "tools/lumaro-diff/block_list_writer.h"
+#include "tools/lumaro-diff/block_states.h"
+#include "engine/diff_results.h"
 
 void AppendEscapedBytes(OutputBuffer& out, const char* bytes, size_t size) {
     static const char kHex[] = "0123456789abcdef";

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "output_buffer.h"
+#include "tools/lumaro-diff/output_buffer.h"
 
 class DiffResults;
 

@@ -1,8 +1,8 @@
-#include "command_line_options.h"
+#include "tools/lumaro-diff/command_line_options.h"
 
 #include <climits>
 
-#include "diff_constants.h"
+#include "engine/diff_constants.h"
 
 namespace {
 

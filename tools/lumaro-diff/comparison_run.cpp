@@ -1,4 +1,4 @@
-#include "comparison_run.h"
+#include "tools/lumaro-diff/comparison_run.h"
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "block_list_writer.h"
-#include "block_states.h"
-#include "byte_run_writer.h"
-#include "diff_errors.h"
-#include "diff_results.h"
-#include "hunk_builder.h"
-#include "line_table.h"
-#include "output_buffer.h"
-#include "unified_diff_writer.h"
+#include "tools/lumaro-diff/block_list_writer.h"
+#include "tools/lumaro-diff/block_states.h"
+#include "tools/lumaro-diff/byte_run_writer.h"
+#include "engine/diff_errors.h"
+#include "engine/diff_results.h"
+#include "tools/lumaro-diff/hunk_builder.h"
+#include "tools/lumaro-diff/line_table.h"
+#include "tools/lumaro-diff/output_buffer.h"
+#include "tools/lumaro-diff/unified_diff_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "command_line_options.h"
+#include "tools/lumaro-diff/command_line_options.h"
 
 // Compares the two files the options name, writes the outcome to `out` and
 // any trouble to `err` as "lumaro-diff: <message>". Returns the exit

@@ -1,4 +1,4 @@
-#include "folder_row_text.h"
+#include "tools/lumaro-diff/folder_row_text.h"
 
 const char* FolderStateWord(int state)
 {

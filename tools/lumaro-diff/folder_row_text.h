@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "folder_item.h"
+#include "folder_compare/folder_item.h"
 
 // A published row as lumaro-diff prints it:
 // DEPTH<TAB>FIRST STATE<TAB>SECOND STATE<TAB>PATH, the missing side as "-",

@@ -1,18 +1,19 @@
-#include "folder_run.h"
+#include "tools/lumaro-diff/folder_run.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "diff_constants.h"
-#include "folder_comparison_request.h"
-#include "folder_row_text.h"
-#include "job_owner.h"
-#include "job_registry.h"
-#include "job_report_window.h"
-#include "output_buffer.h"
-#include "settings_store.h"
-#include "system_error_text.h"
+#include "engine/diff_constants.h"
+#include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_jobs.h"
+#include "tools/lumaro-diff/folder_row_text.h"
+#include "shell/jobs/job_owner.h"
+#include "shell/jobs/job_registry.h"
+#include "shell/jobs/job_report_window.h"
+#include "tools/lumaro-diff/output_buffer.h"
+#include "options/settings_store.h"
+#include "foundation/system_error_text.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
     RowPrinter printer(*request, out);
     int status = 2;
     try {
-        registry.StartFolderComparisonJob(&printer, 0, request);
+        StartFolderComparisonJob(registry, &printer, 0, request);
         PumpMessagesUntil([&printer] { return printer.finished; });
         const std::string error = ListingErrorText(*request);
         if (!error.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdio>
 
-#include "command_line_options.h"
+#include "tools/lumaro-diff/command_line_options.h"
 
 // Compares two folder trees with the folder comparison job, on its worker
 // thread, and writes one line per published row. Returns the exit status:

@@ -1,4 +1,4 @@
-#include "hunk_builder.h"
+#include "tools/lumaro-diff/hunk_builder.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "diff_block.h"
+#include "engine/diff_block.h"
 
 // One hunk of a unified diff: the lines it covers on each side (0-based
 // starts) and the difference blocks it shows, [changeBegin, changeEnd).

@@ -1,10 +1,10 @@
-#include "line_table.h"
+#include "tools/lumaro-diff/line_table.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "diff_results.h"
-#include "line_splitter.h"
+#include "engine/diff_results.h"
+#include "engine/line_splitter.h"
 
 uint32_t ResultLines::Count() const { return results_.GetLineCount(side_); }
 

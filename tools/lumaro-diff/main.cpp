@@ -8,10 +8,10 @@
 #include <io.h>
 #endif
 
-#include "command_line_options.h"
-#include "comparison_run.h"
+#include "tools/lumaro-diff/command_line_options.h"
+#include "tools/lumaro-diff/comparison_run.h"
 #ifdef _WIN32
-#include "folder_run.h"
+#include "tools/lumaro-diff/folder_run.h"
 #endif
 
 namespace {

@@ -1,4 +1,4 @@
-#include "output_buffer.h"
+#include "tools/lumaro-diff/output_buffer.h"
 
 #include <cerrno>
 #include <charconv>

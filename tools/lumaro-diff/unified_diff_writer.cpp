@@ -1,4 +1,4 @@
-#include "unified_diff_writer.h"
+#include "tools/lumaro-diff/unified_diff_writer.h"
 
 namespace {
 

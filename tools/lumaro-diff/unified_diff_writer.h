@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "diff_block.h"
-#include "hunk_builder.h"
-#include "line_table.h"
-#include "output_buffer.h"
+#include "engine/diff_block.h"
+#include "tools/lumaro-diff/hunk_builder.h"
+#include "tools/lumaro-diff/line_table.h"
+#include "tools/lumaro-diff/output_buffer.h"
 
 // A line of one side: side 0 is the first file.
 struct LinePlace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "file_panel_drop_target.h"
-#include "panel_test_window.h"
-#include "window.h"
+#include "file_compare/file_panel_drop_target.h"
+#include "tests/file_compare/windows/panel_test_window.h"
+#include "framework/window.h"
 
 namespace {
 

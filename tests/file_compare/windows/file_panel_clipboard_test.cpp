@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "panel_test_window.h"
-#include "resource_ids.h"
-#include "settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
+#include "resources/resource_ids.h"
+#include "options/settings_slots.h"
 
 namespace {
 

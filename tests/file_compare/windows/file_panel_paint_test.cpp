@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "gdi_fonts.h"
-#include "panel_test_window.h"
-#include "settings_slots.h"
+#include "foundation/gdi_fonts.h"
+#include "tests/file_compare/windows/panel_test_window.h"
+#include "options/settings_slots.h"
 
 namespace {
 

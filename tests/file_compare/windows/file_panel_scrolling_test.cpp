@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "panel_test_window.h"
-#include "settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
+#include "options/settings_slots.h"
 
 namespace {
 

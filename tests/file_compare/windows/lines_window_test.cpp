@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "lines_window.h"
-#include "overview_strip_bitmaps.h"
-#include "panel_test_window.h"
-#include "settings_slots.h"
+#include "file_compare/lines_window.h"
+#include "file_compare/overview_strip_bitmaps.h"
+#include "tests/file_compare/windows/panel_test_window.h"
+#include "options/settings_slots.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "panel_test_window.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "resource_ids.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The stand-in view builds and tears down its panels cleanly.
 #include <gtest/gtest.h>
 
-#include "panel_test_window.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 TEST(PanelTestWindow, BuildsPanelsAroundResults)
 {

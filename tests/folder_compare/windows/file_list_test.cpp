@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "background_scan.h"
-#include "file_list.h"
-#include "folder_comparison_thread.h"
+#include "folder_compare/background_scan.h"
+#include "folder_compare/file_list.h"
+#include "folder_compare/folder_comparison_thread.h"
 
 namespace {
 

@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "folder_comparison_request.h"
-#include "folder_comparison_thread.h"
-#include "folder_retest_info.h"
-#include "job_registry.h"
-#include "job_report_window.h"
-#include "settings_store.h"
+#include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_comparison_thread.h"
+#include "folder_compare/folder_jobs.h"
+#include "folder_compare/folder_retest_info.h"
+#include "shell/jobs/job_registry.h"
+#include "shell/jobs/job_report_window.h"
+#include "options/settings_store.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ protected:
     FolderComparisonRequest* Compare(const std::string& one, const std::string& two)
     {
         auto* request = new FolderComparisonRequest(one, two);
-        registry.StartFolderComparisonJob(&owner, 0, request);
+        StartFolderComparisonJob(registry, &owner, 0, request);
         EXPECT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
         return request;
     }
@@ -239,7 +240,7 @@ TEST_F(FolderComparisonThreadTest, RetestFindsADeletedFileChanged)
     info->entries.push_back({"sub\\inner.txt", S::Changed, S::Changed, nullptr});
     ASSERT_TRUE(DeleteFileA((second + "\\same.txt").c_str()));
 
-    registry.StartRetestJob(&owner, 1, info);
+    StartRetestJob(registry, &owner, 1, info);
     ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
     {
         std::lock_guard<std::mutex> lock(info->Lock());
@@ -261,7 +262,7 @@ TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
         if (text == "Scanning " + second + "...")
             SetEvent(static_cast<HANDLE>(request->stopEvent));
     };
-    registry.StartFolderComparisonJob(&owner, 0, request);
+    StartFolderComparisonJob(registry, &owner, 0, request);
     ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
     {
         std::lock_guard<std::mutex> lock(request->Lock());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "stop_signal.h"
+#include "folder_compare/stop_signal.h"
 
 // The event is looked at again only after the interval, and a stop once seen
 // is never forgotten.

@@ -1,0 +1,14 @@
+#pragma once
+
+class CFolderRetestInfo;
+class FolderComparisonRequest;
+class JobOwner;
+class JobRegistry;
+
+// Start a CFolderComparisonThread, through the registry, on a folder
+// comparison or on a re-test. The record takes the job's cancel event as its
+// stop event and gets one more reference, which the worker releases; the
+// caller keeps its own. Throws as JobRegistry::StartJob; on a throw no
+// reference was added.
+void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request);
+void StartRetestJob(JobRegistry& registry, JobOwner* owner, int jobId, CFolderRetestInfo* info);

@@ -1,0 +1,35 @@
+#pragma once
+#include <windows.h>
+
+class CSettingsStore;
+class FrameWindow;
+class IdleHandler;
+
+enum class FrameActivation { Activated, Deactivated, Destroyed };
+
+// What the comparison windows ask of the application, which is built on top
+// of them: the settings, the idle ticker, telling every view that options
+// changed, where the main frame's active tab is, and which top-level frame is
+// active. The application object registers itself while it lives; tests may
+// register a stand-in.
+class ApplicationServices {
+public:
+    ApplicationServices(const ApplicationServices&) = delete;
+    ApplicationServices& operator=(const ApplicationServices&) = delete;
+
+    // The registered application, or null (tests, lumaro-diff).
+    static ApplicationServices* Current();
+
+    virtual CSettingsStore& Settings() = 0;
+    virtual void RegisterIdleHandler(IdleHandler* handler) = 0;
+    virtual void UnregisterIdleHandler(IdleHandler* handler) = 0;
+    // Tells every view of every document that options changed (hint 2).
+    virtual void NotifySettingsChanged() = 0;
+    // The main frame's active tab in screen coordinates; empty without one.
+    virtual RECT ActiveTabScreenRect() const = 0;
+    virtual void FrameActivationChanged(FrameWindow* frame, FrameActivation change) = 0;
+
+protected:
+    ApplicationServices();
+    virtual ~ApplicationServices();
+};
