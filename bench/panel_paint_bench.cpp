@@ -135,7 +135,9 @@ int main(int argc, char** argv)
     std::printf("%d + %d lines, %u blocks, line height %d, scroll unit %d; compared and shown in %.0f ms\n",
                 panel.LineCount(), window.Panel(1)->LineCount(), results->GetBlockCount(), panel.LineHeight(),
                 panel.VerticalScrollUnit(), Milliseconds(start, end));
-    std::printf("%d repetitions, each from the action to the end of UpdateWindow of both panels and their scroll bars\n\n", repetitions);
+    std::printf(
+        "%d repetitions, each from the action to the end of UpdateWindow of both panels and their scroll bars\n\n",
+        repetitions);
 
     SetFocus(handle);
     PanelTestWindow::Pump();
@@ -145,13 +147,12 @@ int main(int argc, char** argv)
     bar.fMask = SIF_ALL;
     GetScrollInfo(window.Border(0)->VerticalBar(), SB_CTL, &bar);
     const int endThumb = bar.nMax - static_cast<int>(bar.nPage) + 1;
-    Report("thumb drag to the end",
-           Measure(
-               window, repetitions, [&] { panel.OnVerticalScroll(SB_TOP, 0); },
-               [&] {
-                   panel.OnVerticalScroll(SB_THUMBTRACK, endThumb);
-                   panel.OnVerticalScroll(SB_THUMBPOSITION, endThumb);
-               }));
+    Report("thumb drag to the end", Measure(
+                                        window, repetitions, [&] { panel.OnVerticalScroll(SB_TOP, 0); },
+                                        [&] {
+                                            panel.OnVerticalScroll(SB_THUMBTRACK, endThumb);
+                                            panel.OnVerticalScroll(SB_THUMBPOSITION, endThumb);
+                                        }));
 
     // Ctrl+End needs the panel's key handling; without it, going to the last
     // line is the nearest thing.
@@ -159,28 +160,26 @@ int main(int argc, char** argv)
     PressWithControl(handle, VK_END);
     const bool keysWork = panel.CaretLine() == panel.LineCount() - 1;
     if (keysWork) {
-        Report("Ctrl+End",
-               Measure(
-                   window, repetitions, [&] { PressWithControl(handle, VK_HOME); },
-                   [&] { PressWithControl(handle, VK_END); }));
+        Report("Ctrl+End", Measure(
+                               window, repetitions, [&] { PressWithControl(handle, VK_HOME); },
+                               [&] { PressWithControl(handle, VK_END); }));
     } else {
         Report("GoToLine(last) (no keys)",
                Measure(
-                   window, repetitions, [&] { panel.GoToLine(0); },
-                   [&] { panel.GoToLine(panel.LineCount() - 1); }));
+                   window, repetitions, [&] { panel.GoToLine(0); }, [&] { panel.GoToLine(panel.LineCount() - 1); }));
     }
 
     int direction = -1;
-    Report("one wheel notch",
-           Measure(
-               window, repetitions,
-               [&] {
-                   if (direction < 0)
-                       panel.OnVerticalScroll(SB_THUMBPOSITION, bar.nMax / 2);
-               },
-               [&] {
-                   SendMessageA(handle, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(direction * 120)), 0);
-                   direction = -direction;
-               }));
+    Report("one wheel notch", Measure(
+                                  window, repetitions,
+                                  [&] {
+                                      if (direction < 0)
+                                          panel.OnVerticalScroll(SB_THUMBPOSITION, bar.nMax / 2);
+                                  },
+                                  [&] {
+                                      SendMessageA(handle, WM_MOUSEWHEEL,
+                                                   MAKEWPARAM(0, static_cast<WORD>(direction * 120)), 0);
+                                      direction = -direction;
+                                  }));
     return 0;
 }

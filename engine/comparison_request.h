@@ -19,8 +19,10 @@ struct ComparisonRequest {
 };
 
 // Destroys the request and the results it still holds.
-inline void DeleteComparisonRequest(ComparisonRequest* request) {
-    if (!request) return;
+inline void DeleteComparisonRequest(ComparisonRequest* request)
+{
+    if (!request)
+        return;
     delete request->results;
     delete request;
 }

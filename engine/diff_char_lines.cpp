@@ -6,20 +6,32 @@
 
 DiffCharLines::DiffCharLines(int flags) : DiffLines(flags) {}
 
-int DiffCharLines::GetItemLength(int, uint32_t) const { return 1; }
+int DiffCharLines::GetItemLength(int, uint32_t) const
+{
+    return 1;
+}
 
-const char* DiffCharLines::GetItemStart(int side, uint32_t index) const { return text_[side] + index; }
+const char* DiffCharLines::GetItemStart(int side, uint32_t index) const
+{
+    return text_[side] + index;
+}
 
-void DiffCharLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) {
+void DiffCharLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize)
+{
     DiffLines::SetInput(first, firstSize, second, secondSize);
     itemCount_[0] = firstSize;
     itemCount_[1] = secondSize;
 }
 
-void DiffCharLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) { marks_[side][comparedIndex] = mark; }
+void DiffCharLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark)
+{
+    marks_[side][comparedIndex] = mark;
+}
 
-void DiffCharLines::MarkRange(int side, uint32_t begin, uint32_t end) {
-    if (end > begin) std::memset(marks_[side].get() + begin, Changed, end - begin);
+void DiffCharLines::MarkRange(int side, uint32_t begin, uint32_t end)
+{
+    if (end > begin)
+        std::memset(marks_[side].get() + begin, Changed, end - begin);
 }
 
 void DiffCharLines::Prepare() {}
@@ -27,7 +39,8 @@ void DiffCharLines::Prepare() {}
 void DiffCharLines::ReleaseWorkspace() {}
 
 void DiffCharLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
-                                    uint32_t* yMiddle) {
+                                    uint32_t* yMiddle)
+{
     const unsigned char* X = reinterpret_cast<const unsigned char*>(text_[0]);
     const unsigned char* Y = reinterpret_cast<const unsigned char*>(text_[1]);
     const middle_snake::Split split = middle_snake::Find<middle_snake::OddSplit::AtBackwardStart>(
@@ -36,7 +49,8 @@ void DiffCharLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint3
     *yMiddle = split.y;
 }
 
-void DiffCharLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {
+void DiffCharLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1)
+{
     const char* X = text_[0];
     const char* Y = text_[1];
     while (x0 < x1 && y0 < y1 && X[x0] == Y[y0]) {

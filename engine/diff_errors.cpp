@@ -18,8 +18,10 @@ const char* const kMessages[] = {
 };
 }  // namespace
 
-const char* DiffErrors::GetMessage(Type code) {
+const char* DiffErrors::GetMessage(Type code)
+{
     int index = static_cast<int>(code);
-    if (index < 0 || index > static_cast<int>(Fatal)) index = static_cast<int>(Fatal);
+    if (index < 0 || index > static_cast<int>(Fatal))
+        index = static_cast<int>(Fatal);
     return kMessages[index];
 }

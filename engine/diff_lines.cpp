@@ -6,14 +6,16 @@ DiffLines::DiffLines(int flags) : flags_(flags) {}
 
 DiffLines::~DiffLines() = default;
 
-void DiffLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) {
+void DiffLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize)
+{
     text_[0] = first;
     size_[0] = firstSize;
     text_[1] = second;
     size_[1] = secondSize;
 }
 
-void DiffLines::AllocateVectors(uint32_t firstCount, uint32_t secondCount) {
+void DiffLines::AllocateVectors(uint32_t firstCount, uint32_t secondCount)
+{
     // Diagonals run from -secondCount - 1 to firstCount + 1.
     const size_t entries = static_cast<size_t>(firstCount) + secondCount + 3;
     forward_ = AllocateEngineArray<uint32_t>(entries);
@@ -21,7 +23,8 @@ void DiffLines::AllocateVectors(uint32_t firstCount, uint32_t secondCount) {
     vectorOffset_ = secondCount + 1;
 }
 
-void DiffLines::Compute() {
+void DiffLines::Compute()
+{
     for (int side = 0; side < 2; ++side) {
         marks_[side] = AllocateEngineArray<uint8_t>(itemCount_[side]);
         std::memset(marks_[side].get(), Unchanged, itemCount_[side] ? itemCount_[side] : 1);
@@ -38,7 +41,8 @@ void DiffLines::Compute() {
     BuildBlocks();
 }
 
-void DiffLines::ClassifyRuns() {
+void DiffLines::ClassifyRuns()
+{
     uint8_t* m0 = marks_[0].get();
     uint8_t* m1 = marks_[1].get();
     const uint32_t n0 = itemCount_[0];
@@ -47,13 +51,17 @@ void DiffLines::ClassifyRuns() {
     while (i < n0 || j < n1) {
         if (i < n0 && m0[i] == Changed) {
             if (j < n1 && m1[j] == Changed) {
-                while (i < n0 && m0[i] == Changed) ++i;
-                while (j < n1 && m1[j] == Changed) ++j;
+                while (i < n0 && m0[i] == Changed)
+                    ++i;
+                while (j < n1 && m1[j] == Changed)
+                    ++j;
             } else {
-                while (i < n0 && m0[i] == Changed) m0[i++] = Removed;
+                while (i < n0 && m0[i] == Changed)
+                    m0[i++] = Removed;
             }
         } else if (j < n1 && m1[j] == Changed) {
-            while (j < n1 && m1[j] == Changed) m1[j++] = Inserted;
+            while (j < n1 && m1[j] == Changed)
+                m1[j++] = Inserted;
         } else {
             const uint32_t before = i;
             while (i < n0 && j < n1 && m0[i] == Unchanged && m1[j] == Unchanged) {
@@ -61,14 +69,16 @@ void DiffLines::ClassifyRuns() {
                 ++j;
             }
             // Unchanged items left over on one side only cannot be classified.
-            if (i == before) throw TablesInconsistent;
+            if (i == before)
+                throw TablesInconsistent;
         }
         ++blocks;
     }
     blockCount_ = blocks;
 }
 
-void DiffLines::BuildBlocks() {
+void DiffLines::BuildBlocks()
+{
     blocks_ = AllocateEngineArray<DiffBlock>(blockCount_);
     const uint8_t* m0 = marks_[0].get();
     const uint8_t* m1 = marks_[1].get();
@@ -78,8 +88,10 @@ void DiffLines::BuildBlocks() {
     while (i < n0 || j < n1) {
         DiffBlock block{i, j, 0, 0};
         if ((i < n0 && m0[i] != Unchanged) || (j < n1 && m1[j] != Unchanged)) {
-            while (i < n0 && m0[i] != Unchanged) ++i;
-            while (j < n1 && m1[j] != Unchanged) ++j;
+            while (i < n0 && m0[i] != Unchanged)
+                ++i;
+            while (j < n1 && m1[j] != Unchanged)
+                ++j;
         } else {
             while (i < n0 && j < n1 && m0[i] == Unchanged && m1[j] == Unchanged) {
                 ++i;
@@ -88,8 +100,10 @@ void DiffLines::BuildBlocks() {
         }
         block.firstCount = i - block.firstStart;
         block.secondCount = j - block.secondStart;
-        if (made == blockCount_) throw TablesInconsistent;
+        if (made == blockCount_)
+            throw TablesInconsistent;
         blocks_[made++] = block;
     }
-    if (made != blockCount_) throw TablesInconsistent;
+    if (made != blockCount_)
+        throw TablesInconsistent;
 }

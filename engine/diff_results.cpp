@@ -12,7 +12,8 @@
 
 DiffResults::DiffResults() = default;
 
-DiffResults::~DiffResults() {
+DiffResults::~DiffResults()
+{
     engine_.reset();
     ownedText_[0].reset();
     ownedText_[1].reset();
@@ -22,9 +23,10 @@ DiffResults::~DiffResults() {
 #endif
 }
 
-int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath,
-                                int tabWidth) {
-    if (ran_) throw DiffErrors::AlreadyRun;
+int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth)
+{
+    if (ran_)
+        throw DiffErrors::AlreadyRun;
     ran_ = true;  // also when reading fails: the object is used once
     ownsTexts_ = true;
     DiffErrors::Type missing = DiffErrors::None;
@@ -37,17 +39,23 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
         text_[side] = ownedText_[side].get();
         size_[side] = file.size;
     }
-    if (absent[0] && absent[1]) throw DiffErrors::BothFilesMissing;
-    if (absent[0]) missing = DiffErrors::FirstFileMissing;
-    if (absent[1]) missing = DiffErrors::SecondFileMissing;
+    if (absent[0] && absent[1])
+        throw DiffErrors::BothFilesMissing;
+    if (absent[0])
+        missing = DiffErrors::FirstFileMissing;
+    if (absent[1])
+        missing = DiffErrors::SecondFileMissing;
     const int result = RunEngine(engineKind, flags);
-    if (missing != DiffErrors::None) throw missing;
+    if (missing != DiffErrors::None)
+        throw missing;
     return result;
 }
 
 int DiffResults::CompareTexts(int engineKind, int flags, const char* first, uint32_t firstSize, const char* second,
-                              uint32_t secondSize) {
-    if (ran_) throw DiffErrors::AlreadyRun;
+                              uint32_t secondSize)
+{
+    if (ran_)
+        throw DiffErrors::AlreadyRun;
     text_[0] = first;
     size_[0] = firstSize;
     text_[1] = second;
@@ -55,7 +63,8 @@ int DiffResults::CompareTexts(int engineKind, int flags, const char* first, uint
     return RunEngine(engineKind, flags);
 }
 
-int DiffResults::RunEngine(int engineKind, int flags) {
+int DiffResults::RunEngine(int engineKind, int flags)
+{
     ran_ = true;
     try {
         if (engineKind == Characters) {
@@ -80,40 +89,60 @@ int DiffResults::RunEngine(int engineKind, int flags) {
     return result_;
 }
 
-const DiffLines& DiffResults::RequireEngine() const {
-    if (!engine_) throw DiffErrors::NotRun;
+const DiffLines& DiffResults::RequireEngine() const
+{
+    if (!engine_)
+        throw DiffErrors::NotRun;
     return *engine_;
 }
 
-uint32_t DiffResults::GetBlockCount() const { return engine_ ? engine_->GetBlockCount() : 0; }
+uint32_t DiffResults::GetBlockCount() const
+{
+    return engine_ ? engine_->GetBlockCount() : 0;
+}
 
-const DiffBlock* DiffResults::GetBlocks() const { return engine_ ? engine_->GetBlocks() : nullptr; }
+const DiffBlock* DiffResults::GetBlocks() const
+{
+    return engine_ ? engine_->GetBlocks() : nullptr;
+}
 
-bool DiffResults::UsesTwoByteLineEnds(int side) const {
-    if (!engine_) return true;
+bool DiffResults::UsesTwoByteLineEnds(int side) const
+{
+    if (!engine_)
+        return true;
     return engine_->GetTwoByteTerminatorCount(side) >= engine_->GetOneByteTerminatorCount(side);
 }
 
-uint32_t DiffResults::GetLineCount(int side) const { return RequireEngine().GetItemCount(side); }
+uint32_t DiffResults::GetLineCount(int side) const
+{
+    return RequireEngine().GetItemCount(side);
+}
 
-uint32_t DiffResults::GetLineLength(int side, uint32_t line) const {
+uint32_t DiffResults::GetLineLength(int side, uint32_t line) const
+{
     return static_cast<uint32_t>(RequireEngine().GetItemLength(side, line));
 }
 
-uint32_t DiffResults::GetLineLengthWithoutEnd(int side, uint32_t line) const {
+uint32_t DiffResults::GetLineLengthWithoutEnd(int side, uint32_t line) const
+{
     const DiffLines& engine = RequireEngine();
     const char* text = engine.GetItemStart(side, line);
     uint32_t length = static_cast<uint32_t>(engine.GetItemLength(side, line));
     for (int drop = 0; drop < 2 && length > 0; ++drop) {
         const char last = text[length - 1];
-        if (last != '\r' && last != '\n') break;
+        if (last != '\r' && last != '\n')
+            break;
         --length;
     }
     return length;
 }
 
-const char* DiffResults::GetLineText(int side, uint32_t line) const {
+const char* DiffResults::GetLineText(int side, uint32_t line) const
+{
     return RequireEngine().GetItemStart(side, line);
 }
 
-int DiffResults::GetLineState(int side, uint32_t line) const { return RequireEngine().GetMarks(side)[line]; }
+int DiffResults::GetLineState(int side, uint32_t line) const
+{
+    return RequireEngine().GetMarks(side)[line];
+}

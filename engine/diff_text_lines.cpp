@@ -11,17 +11,20 @@ DiffTextLines::DiffTextLines(int flags) : DiffLines(flags), equal_(ChooseLineEqu
 
 DiffTextLines::~DiffTextLines() = default;
 
-int DiffTextLines::GetItemLength(int side, uint32_t index) const {
+int DiffTextLines::GetItemLength(int side, uint32_t index) const
+{
     // A line runs up to the next line's start (or the end of the text).
     const uint32_t next = index + 1 < itemCount_[side] ? lines_[side][index + 1].offset : size_[side];
     return static_cast<int>(next - lines_[side][index].offset);
 }
 
-const char* DiffTextLines::GetItemStart(int side, uint32_t index) const {
+const char* DiffTextLines::GetItemStart(int side, uint32_t index) const
+{
     return text_[side] + lines_[side][index].offset;
 }
 
-void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize) {
+void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize)
+{
     DiffLines::SetInput(first, firstSize, second, secondSize);
     SplitLines(0);
     SplitLines(1);
@@ -38,7 +41,8 @@ void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* 
     classTable_.reset();
 }
 
-void DiffTextLines::SplitLines(int side) {
+void DiffTextLines::SplitLines(int side)
+{
     const char* const text = text_[side];
     const char* p = text;
     const char* const end = p + size_[side];
@@ -55,7 +59,8 @@ void DiffTextLines::SplitLines(int side) {
             const uint32_t scanned = static_cast<uint32_t>(p - text);
             const uint32_t average = scanned / count;
             const uint64_t grown = static_cast<uint64_t>(capacity) + (size - scanned) / (average ? average : 1) + 16;
-            if (grown > 0xFFFFFFF0u) throw OutOfMemory;
+            if (grown > 0xFFFFFFF0u)
+                throw OutOfMemory;
             capacity = static_cast<uint32_t>(grown);
             GrowEngineArray(lines_[side], capacity);
             GrowEngineArray(classOfLine_[side], capacity + 1);
@@ -76,7 +81,8 @@ void DiffTextLines::SplitLines(int side) {
     itemCount_[side] = count;
 }
 
-void DiffTextLines::ClassifyLines(int side) {
+void DiffTextLines::ClassifyLines(int side)
+{
     // The table is far larger than the caches: ask for the slots of lines a
     // little ahead so that their loads overlap.
     constexpr uint32_t kAhead = 12;
@@ -86,28 +92,33 @@ void DiffTextLines::ClassifyLines(int side) {
     const TextLine* lines = lines_[side].get();
     const uint8_t sideBit = static_cast<uint8_t>(1u << side);
     for (uint32_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(&classTable_[keys[i + kAhead] & classTableMask_]);
+        if (i + kAhead < count)
+            __builtin_prefetch(&classTable_[keys[i + kAhead] & classTableMask_]);
         const uint32_t number = FindOrAddClass(i, text + lines[i].offset, lines[i].length, keys[i]);
         classSides_[number] |= sideBit;
         keys[i] = number;
     }
 }
 
-uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_t length, uint32_t key) {
+uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_t length, uint32_t key)
+{
     uint32_t slot = key & classTableMask_;
     for (;;) {
         const ClassSlot& entry = classTable_[slot];
-        if (entry.classPlusOne == 0) break;
+        if (entry.classPlusOne == 0)
+            break;
         if (entry.key == key) {
             const uint32_t number = entry.classPlusOne - 1;
             const int side = number < firstFileClassCount_ ? 0 : 1;
             const TextLine& representative = lines_[side][entry.representative];
-            if (equal_(text_[side] + representative.offset, representative.length, start, length)) return number;
+            if (equal_(text_[side] + representative.offset, representative.length, start, length))
+                return number;
         }
         slot = (slot + 1) & classTableMask_;
     }
     if (classCount_ == classCapacity_) {
-        if (classCapacity_ > 0x7FFFFFFFu) throw OutOfMemory;
+        if (classCapacity_ > 0x7FFFFFFFu)
+            throw OutOfMemory;
         classCapacity_ *= 2;
         GrowEngineArray(classSides_, classCapacity_);
     }
@@ -116,35 +127,42 @@ uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_
     classTable_[slot] = ClassSlot{key, number + 1, line};
     // Keep the table at most three quarters full: fuller tables probe longer,
     // emptier ones cost memory when most lines are distinct.
-    if (static_cast<uint64_t>(classCount_) * 4 > static_cast<uint64_t>(classTableMask_ + 1) * 3) GrowClassTable();
+    if (static_cast<uint64_t>(classCount_) * 4 > static_cast<uint64_t>(classTableMask_ + 1) * 3)
+        GrowClassTable();
     return number;
 }
 
-void DiffTextLines::GrowClassTable() {
+void DiffTextLines::GrowClassTable()
+{
     const uint32_t oldSize = classTableMask_ + 1;
-    if (oldSize > 0x7FFFFFFFu) throw OutOfMemory;
+    if (oldSize > 0x7FFFFFFFu)
+        throw OutOfMemory;
     const uint32_t newSize = oldSize * 2;
     EngineArray<ClassSlot> grown = AllocateEngineArray<ClassSlot>(newSize);
     std::memset(grown.get(), 0, sizeof(ClassSlot) * newSize);
     const uint32_t mask = newSize - 1;
     for (uint32_t i = 0; i < oldSize; ++i) {
         const ClassSlot& entry = classTable_[i];
-        if (entry.classPlusOne == 0) continue;
+        if (entry.classPlusOne == 0)
+            continue;
         uint32_t slot = entry.key & mask;
-        while (grown[slot].classPlusOne != 0) slot = (slot + 1) & mask;
+        while (grown[slot].classPlusOne != 0)
+            slot = (slot + 1) & mask;
         grown[slot] = entry;
     }
     classTable_ = std::move(grown);
     classTableMask_ = mask;
 }
 
-void DiffTextLines::Prepare() {
+void DiffTextLines::Prepare()
+{
     for (int side = 0; side < 2; ++side) {
         const uint8_t otherBit = static_cast<uint8_t>(1u << (1 - side));
         const uint32_t lineCount = itemCount_[side];
         const uint32_t* classOf = classOfLine_[side].get();
         uint32_t shared = 0;
-        for (uint32_t i = 0; i < lineCount; ++i) shared += (classSides_[classOf[i]] & otherBit) != 0;
+        for (uint32_t i = 0; i < lineCount; ++i)
+            shared += (classSides_[classOf[i]] & otherBit) != 0;
         compactClass_[side] = AllocateEngineArray<uint32_t>(shared);
         compactMarks_[side] = AllocateEngineArray<uint8_t>(shared);
         std::memset(compactMarks_[side].get(), Unchanged, shared ? shared : 1);
@@ -161,20 +179,24 @@ void DiffTextLines::Prepare() {
         compareCount_[side] = n;
     }
     // Only the compared sequences are needed from here on.
-    for (int side = 0; side < 2; ++side) classOfLine_[side].reset();
+    for (int side = 0; side < 2; ++side)
+        classOfLine_[side].reset();
     classSides_.reset();
 }
 
-void DiffTextLines::ReleaseWorkspace() {
+void DiffTextLines::ReleaseWorkspace()
+{
     // Hand the marks of the compared sequences over to their lines: those
     // are, in order, the lines not marked before the search.
     for (int side = 0; side < 2; ++side) {
-        if (!compactMarks_[side]) continue;
+        if (!compactMarks_[side])
+            continue;
         uint8_t* marks = marks_[side].get();
         const uint8_t* compared = compactMarks_[side].get();
         const uint32_t lineCount = itemCount_[side];
         for (uint32_t i = 0, n = 0; i < lineCount; ++i) {
-            if (marks[i] == Unchanged) marks[i] = compared[n++];
+            if (marks[i] == Unchanged)
+                marks[i] = compared[n++];
         }
     }
     for (int side = 0; side < 2; ++side) {
@@ -185,19 +207,22 @@ void DiffTextLines::ReleaseWorkspace() {
     classSides_.reset();
 }
 
-void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark) {
+void DiffTextLines::MarkItem(int side, uint32_t comparedIndex, uint8_t mark)
+{
     compactMarks_[side][comparedIndex] = mark;
 }
 
 void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1, uint32_t* xMiddle,
-                                    uint32_t* yMiddle) {
+                                    uint32_t* yMiddle)
+{
     const middle_snake::Split split = middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(
         compactClass_[0].get(), compactClass_[1].get(), ForwardOrigin(), BackwardOrigin(), x0, x1, y0, y1);
     *xMiddle = split.x;
     *yMiddle = split.y;
 }
 
-void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1) {
+void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1)
+{
     uint8_t* const marks[2] = {compactMarks_[0].get(), compactMarks_[1].get()};
     LineRangeSolver solver(compactClass_[0].get(), compactClass_[1].get(), marks);
     solver.Solve(LineRangeSolver::Range{x0, x1, y0, y1}, ForwardVector(), BackwardVector());

@@ -34,7 +34,8 @@ public:
     // Bytes of the line that take part in comparisons.
     uint32_t GetComparedLength(int side, uint32_t index) const { return lines_[side][index].length; }
     // Terminator bytes left out of the compared length (0 unless IgnoreLineEndings).
-    uint32_t GetTerminatorLength(int side, uint32_t index) const {
+    uint32_t GetTerminatorLength(int side, uint32_t index) const
+    {
         return static_cast<uint32_t>(GetItemLength(side, index)) - lines_[side][index].length;
     }
 

@@ -15,20 +15,27 @@ template <typename T>
 using EngineArray = std::unique_ptr<T[], FreeDeleter>;
 
 template <typename T>
-EngineArray<T> AllocateEngineArray(size_t count) {
-    if (count == 0) count = 1;
-    if (count > static_cast<size_t>(-1) / sizeof(T)) throw DiffErrors::OutOfMemory;
+EngineArray<T> AllocateEngineArray(size_t count)
+{
+    if (count == 0)
+        count = 1;
+    if (count > static_cast<size_t>(-1) / sizeof(T))
+        throw DiffErrors::OutOfMemory;
     void* p = std::malloc(count * sizeof(T));
-    if (!p) throw DiffErrors::OutOfMemory;
+    if (!p)
+        throw DiffErrors::OutOfMemory;
     return EngineArray<T>(static_cast<T*>(p));
 }
 
 // Grows an array to newCount elements, keeping its contents.
 template <typename T>
-void GrowEngineArray(EngineArray<T>& array, size_t newCount) {
-    if (newCount > static_cast<size_t>(-1) / sizeof(T)) throw DiffErrors::OutOfMemory;
+void GrowEngineArray(EngineArray<T>& array, size_t newCount)
+{
+    if (newCount > static_cast<size_t>(-1) / sizeof(T))
+        throw DiffErrors::OutOfMemory;
     void* p = std::realloc(array.get(), newCount * sizeof(T));
-    if (!p) throw DiffErrors::OutOfMemory;
+    if (!p)
+        throw DiffErrors::OutOfMemory;
     array.release();
     array.reset(static_cast<T*>(p));
 }

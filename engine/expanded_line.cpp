@@ -9,10 +9,12 @@ namespace {
 
 // Lengths are 32-bit and the column map needs one entry more than the buffer;
 // on 32-bit targets the map must also fit the address space.
-constexpr uint64_t kMaxCapacity =
-    std::min<uint64_t>(UINT32_MAX - 1u, PTRDIFF_MAX / sizeof(uint32_t) - 1);
+constexpr uint64_t kMaxCapacity = std::min<uint64_t>(UINT32_MAX - 1u, PTRDIFF_MAX / sizeof(uint32_t) - 1);
 
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -20,12 +22,15 @@ ExpandedLine::ExpandedLine(const ExpandedLineSettings& settings) : settings_(set
 
 ExpandedLine::~ExpandedLine() = default;
 
-uint32_t ExpandedLine::LengthWithoutEnd(const char* text, uint32_t length) {
-    for (int i = 0; i < 2 && length > 0 && IsLineEnd(text[length - 1]); ++i) --length;
+uint32_t ExpandedLine::LengthWithoutEnd(const char* text, uint32_t length)
+{
+    for (int i = 0; i < 2 && length > 0 && IsLineEnd(text[length - 1]); ++i)
+        --length;
     return length;
 }
 
-void ExpandedLine::Reset() {
+void ExpandedLine::Reset()
+{
     expanded_ = false;
     key_ = -1;
     sourceText_ = nullptr;
@@ -33,10 +38,12 @@ void ExpandedLine::Reset() {
     expandedLength_ = expandedLengthWithoutEnd_ = 0;
 }
 
-void ExpandedLine::SetLine(int key, const char* text, uint32_t length) {
+void ExpandedLine::SetLine(int key, const char* text, uint32_t length)
+{
     // The text and length take part in the check too: a caller that keeps its
     // line numbers across a new comparison must not be handed the old text.
-    if (key == key_ && text == sourceText_ && length == sourceLength_) return;
+    if (key == key_ && text == sourceText_ && length == sourceLength_)
+        return;
 
     Reset();
     sourceText_ = text;
@@ -54,7 +61,8 @@ void ExpandedLine::SetLine(int key, const char* text, uint32_t length) {
     key_ = key;
 }
 
-void ExpandedLine::Expand(int32_t tabWidth) {
+void ExpandedLine::Expand(int32_t tabWidth)
+{
     const uint32_t width = tabWidth > 0 ? static_cast<uint32_t>(tabWidth) : 0;
     Reserve(sourceLength_);
     uint64_t column = 0;
@@ -62,7 +70,8 @@ void ExpandedLine::Expand(int32_t tabWidth) {
         columnMap_[i] = static_cast<uint32_t>(column);
         const char c = sourceText_[i];
         if (c == '\t') {
-            if (width == 0) continue;
+            if (width == 0)
+                continue;
             const uint32_t spaces = width - static_cast<uint32_t>(column % width);
             // The bytes still to come need a column each as well.
             Reserve(column + spaces + (sourceLength_ - i - 1));
@@ -78,9 +87,12 @@ void ExpandedLine::Expand(int32_t tabWidth) {
     expandedLengthWithoutEnd_ = LengthWithoutEnd(expandedText_.get(), expandedLength_);
 }
 
-void ExpandedLine::Reserve(uint64_t needed) {
-    if (columnMap_ && needed <= capacity_) return;
-    if (needed > kMaxCapacity) throw std::length_error("expanded line too long");
+void ExpandedLine::Reserve(uint64_t needed)
+{
+    if (columnMap_ && needed <= capacity_)
+        return;
+    if (needed > kMaxCapacity)
+        throw std::length_error("expanded line too long");
     const uint64_t grown = std::min<uint64_t>(uint64_t{capacity_} * 2, kMaxCapacity);
     const uint32_t capacity = static_cast<uint32_t>(std::max(grown, needed));
     std::unique_ptr<char[]> text(new char[capacity ? capacity : 1]);
@@ -94,29 +106,42 @@ void ExpandedLine::Reserve(uint64_t needed) {
     capacity_ = capacity;
 }
 
-const char* ExpandedLine::GetText() const { return expanded_ ? expandedText_.get() : sourceText_; }
+const char* ExpandedLine::GetText() const
+{
+    return expanded_ ? expandedText_.get() : sourceText_;
+}
 
-uint32_t ExpandedLine::GetLength() const { return expanded_ ? expandedLength_ : sourceLength_; }
+uint32_t ExpandedLine::GetLength() const
+{
+    return expanded_ ? expandedLength_ : sourceLength_;
+}
 
-uint32_t ExpandedLine::GetLengthWithoutEnd() const {
+uint32_t ExpandedLine::GetLengthWithoutEnd() const
+{
     return expanded_ ? expandedLengthWithoutEnd_ : sourceLengthWithoutEnd_;
 }
 
-uint32_t ExpandedLine::GetDisplayLength() const {
+uint32_t ExpandedLine::GetDisplayLength() const
+{
     return settings_.HideCRLF() ? GetLengthWithoutEnd() : GetLength();
 }
 
-uint32_t ExpandedLine::GetSourceDisplayLength() const {
+uint32_t ExpandedLine::GetSourceDisplayLength() const
+{
     return settings_.HideCRLF() ? sourceLengthWithoutEnd_ : sourceLength_;
 }
 
-uint32_t ExpandedLine::SourceToColumn(uint32_t index) const {
-    if (!expanded_) return index;
+uint32_t ExpandedLine::SourceToColumn(uint32_t index) const
+{
+    if (!expanded_)
+        return index;
     return columnMap_[std::min(index, sourceLength_)];
 }
 
-uint32_t ExpandedLine::ColumnToSource(uint32_t column) const {
-    if (!expanded_) return column;
+uint32_t ExpandedLine::ColumnToSource(uint32_t column) const
+{
+    if (!expanded_)
+        return column;
     // The map never decreases and starts at 0: take the last entry not past
     // the column.
     const uint32_t* first = columnMap_.get();

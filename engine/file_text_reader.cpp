@@ -20,12 +20,14 @@ private:
 };
 
 // Reads exactly count bytes unless the file ends or fails first.
-uint32_t ReadFully(int fd, char* buffer, uint32_t count) {
+uint32_t ReadFully(int fd, char* buffer, uint32_t count)
+{
     uint32_t done = 0;
     while (done < count) {
         const uint32_t chunk = count - done > 0x40000000u ? 0x40000000u : count - done;
         const int got = runtime_io::Read(fd, buffer + done, chunk);
-        if (got <= 0) break;
+        if (got <= 0)
+            break;
         done += static_cast<uint32_t>(got);
     }
     return done;
@@ -37,7 +39,8 @@ struct TabExpander {
     uint32_t column = 0;
 
     // Output bytes for one input byte.
-    uint32_t Width(unsigned char c) {
+    uint32_t Width(unsigned char c)
+    {
         if (c == '\r' || c == '\n' || c == '\0') {
             column = 0;
             return 1;
@@ -52,27 +55,34 @@ struct TabExpander {
     }
 };
 
-void ReadPlain(OpenFile& file, uint64_t size, FileText& text, DiffErrors::Type unreadable) {
-    if (size > 0xFFFFFFFFu) throw DiffErrors::OutOfMemory;
+void ReadPlain(OpenFile& file, uint64_t size, FileText& text, DiffErrors::Type unreadable)
+{
+    if (size > 0xFFFFFFFFu)
+        throw DiffErrors::OutOfMemory;
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(size));
     text.size = static_cast<uint32_t>(size);
-    if (ReadFully(file.fd(), text.bytes.get(), text.size) != text.size) throw unreadable;
+    if (ReadFully(file.fd(), text.bytes.get(), text.size) != text.size)
+        throw unreadable;
 }
 
-void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileText& text,
-                       DiffErrors::Type unreadable) {
+void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileText& text, DiffErrors::Type unreadable)
+{
     EngineArray<char> piece = AllocateEngineArray<char>(kPieceSize);
     // First pass: measure the expanded length.
     TabExpander measure{tabWidth};
     uint64_t expanded = 0;
     for (uint64_t left = size; left > 0;) {
         const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
-        if (ReadFully(file.fd(), piece.get(), want) != want) throw unreadable;
-        for (uint32_t i = 0; i < want; ++i) expanded += measure.Width(static_cast<unsigned char>(piece[i]));
+        if (ReadFully(file.fd(), piece.get(), want) != want)
+            throw unreadable;
+        for (uint32_t i = 0; i < want; ++i)
+            expanded += measure.Width(static_cast<unsigned char>(piece[i]));
         left -= want;
     }
-    if (expanded > 0xFFFFFFFFu) throw DiffErrors::OutOfMemory;
-    if (!runtime_io::SeekToStart(file.fd())) throw unreadable;
+    if (expanded > 0xFFFFFFFFu)
+        throw DiffErrors::OutOfMemory;
+    if (!runtime_io::SeekToStart(file.fd()))
+        throw unreadable;
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(expanded));
     // Second pass: copy. The output never exceeds what the first pass
     // measured, even if the file changed in between.
@@ -81,11 +91,13 @@ void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileTex
     uint32_t out = 0;
     for (uint64_t left = size; left > 0 && out < limit;) {
         const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
-        if (ReadFully(file.fd(), piece.get(), want) != want) throw unreadable;
+        if (ReadFully(file.fd(), piece.get(), want) != want)
+            throw unreadable;
         for (uint32_t i = 0; i < want && out < limit; ++i) {
             const unsigned char c = static_cast<unsigned char>(piece[i]);
             if (c == '\t') {
-                for (uint32_t n = copy.Width(c); n > 0 && out < limit; --n) text.bytes[out++] = ' ';
+                for (uint32_t n = copy.Width(c); n > 0 && out < limit; --n)
+                    text.bytes[out++] = ' ';
             } else {
                 copy.Width(c);
                 text.bytes[out++] = static_cast<char>(c);
@@ -98,7 +110,8 @@ void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileTex
 
 }  // namespace
 
-FileText ReadFileText(const char* path, int tabWidth, int side) {
+FileText ReadFileText(const char* path, int tabWidth, int side)
+{
     const DiffErrors::Type unreadable = side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable;
     const DiffErrors::Type noInfo = side == 0 ? DiffErrors::FirstFileNoInfo : DiffErrors::SecondFileNoInfo;
     FileText text;
@@ -109,7 +122,8 @@ FileText ReadFileText(const char* path, int tabWidth, int side) {
     }
     OpenFile file(fd);
     uint64_t size = 0;
-    if (!runtime_io::GetSize(path, &size)) throw noInfo;
+    if (!runtime_io::GetSize(path, &size))
+        throw noInfo;
     if (tabWidth < 0) {
         ReadPlain(file, size, text, unreadable);
     } else {

@@ -8,5 +8,11 @@ using LineEqualityFunction = bool (*)(const char* a, uint32_t m, const char* b, 
 // over IgnoreAll when both are set.
 LineEqualityFunction ChooseLineEquality(int flags);
 
-inline bool IsBlank(unsigned char c) { return c == ' ' || c == '\t'; }
-inline unsigned char FoldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+inline bool IsBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t';
+}
+inline unsigned char FoldCase(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}

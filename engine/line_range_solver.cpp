@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -20,7 +20,8 @@ namespace {
 using middle_snake::Search;
 using middle_snake::Split;
 
-inline void CpuRelax() {
+inline void CpuRelax()
+{
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
@@ -33,7 +34,8 @@ class StepSignal {
 public:
     uint32_t value() const { return value_.load(std::memory_order_acquire); }
 
-    void Set(uint32_t value) {
+    void Set(uint32_t value)
+    {
         value_.store(value, std::memory_order_seq_cst);
         if (sleepers_.load(std::memory_order_seq_cst) != 0) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -41,9 +43,11 @@ public:
         }
     }
 
-    void WaitUntilNot(uint32_t old) {
+    void WaitUntilNot(uint32_t old)
+    {
         for (int spins = 0; spins < 2048; ++spins) {
-            if (value() != old) return;
+            if (value() != old)
+                return;
             CpuRelax();
         }
         std::unique_lock<std::mutex> lock(mutex_);
@@ -63,29 +67,35 @@ private:
 // neither thread is working on one.
 class SharedRanges {
 public:
-    void Push(const LineRangeSolver::Range& range) {
+    void Push(const LineRangeSolver::Range& range)
+    {
         std::lock_guard<std::mutex> lock(mutex_);
         ranges_.push_back(range);
         wake_.notify_one();
     }
 
     // False once everything is done (or a thread failed).
-    bool Take(LineRangeSolver::Range* range) {
+    bool Take(LineRangeSolver::Range* range)
+    {
         std::unique_lock<std::mutex> lock(mutex_);
         wake_.wait(lock, [this] { return failed_ || !ranges_.empty() || busy_ == 0; });
-        if (failed_ || ranges_.empty()) return false;
+        if (failed_ || ranges_.empty())
+            return false;
         *range = ranges_.back();
         ranges_.pop_back();
         ++busy_;
         return true;
     }
 
-    void Finished() {
+    void Finished()
+    {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (--busy_ == 0 && ranges_.empty()) wake_.notify_all();
+        if (--busy_ == 0 && ranges_.empty())
+            wake_.notify_all();
     }
 
-    void Fail() {
+    void Fail()
+    {
         std::lock_guard<std::mutex> lock(mutex_);
         failed_ = true;
         wake_.notify_all();
@@ -100,12 +110,14 @@ private:
 };
 
 // Vector origins for a range: diagonal x0 - y1 - 1 at the vector's start.
-inline uint32_t* Origin(uint32_t* vector, const LineRangeSolver::Range& r) {
+inline uint32_t* Origin(uint32_t* vector, const LineRangeSolver::Range& r)
+{
     return vector + (static_cast<ptrdiff_t>(r.y1) - static_cast<ptrdiff_t>(r.x0) + 1);
 }
 
 // Splits ranges from the shared list until it is exhausted.
-void DrainRanges(const LineRangeSolver& solver, SharedRanges& shared, uint32_t* forward, uint32_t* backward) {
+void DrainRanges(const LineRangeSolver& solver, SharedRanges& shared, uint32_t* forward, uint32_t* backward)
+{
     LineRangeSolver::Range range;
     while (shared.Take(&range)) {
         try {
@@ -130,7 +142,8 @@ public:
     enum class Job { BackwardStep, Drain, Quit };
 
     Partner() : thread_([this] { Run(); }) {}
-    ~Partner() {
+    ~Partner()
+    {
         Post(Job::Quit);
         thread_.join();
     }
@@ -139,7 +152,8 @@ public:
 
     // A backward step of search; with check set it tests for a meeting
     // with the forward diagonals [checkMin, checkMax].
-    void PostBackwardStep(Search<uint32_t>* search, bool check, int64_t checkMin, int64_t checkMax) {
+    void PostBackwardStep(Search<uint32_t>* search, bool check, int64_t checkMin, int64_t checkMax)
+    {
         search_ = search;
         check_ = check;
         checkMin_ = checkMin;
@@ -147,7 +161,8 @@ public:
         Post(Job::BackwardStep);
     }
 
-    void PostDrain(const LineRangeSolver* solver, SharedRanges* shared, uint32_t* forward, uint32_t* backward) {
+    void PostDrain(const LineRangeSolver* solver, SharedRanges* shared, uint32_t* forward, uint32_t* backward)
+    {
         solver_ = solver;
         shared_ = shared;
         drainForward_ = forward;
@@ -155,8 +170,10 @@ public:
         Post(Job::Drain);
     }
 
-    void Wait() {
-        while (completed_.value() != posted_) completed_.WaitUntilNot(posted_ - 1);
+    void Wait()
+    {
+        while (completed_.value() != posted_)
+            completed_.WaitUntilNot(posted_ - 1);
     }
 
     bool hit() const { return hit_; }
@@ -164,13 +181,15 @@ public:
     std::exception_ptr failure() const { return failure_; }
 
 private:
-    void Post(Job job) {
+    void Post(Job job)
+    {
         job_ = job;
         ++posted_;
         request_.Set(posted_);
     }
 
-    void Run() {
+    void Run()
+    {
         uint32_t seen = 0;
         for (;;) {
             request_.WaitUntilNot(seen);
@@ -186,7 +205,8 @@ private:
                 }
             }
             completed_.Set(seen);
-            if (job == Job::Quit) return;
+            if (job == Job::Quit)
+                return;
         }
     }
 
@@ -214,24 +234,29 @@ private:
 // than it saves.
 constexpr int64_t kDiagonalsWorthAHandOff = 256;
 
-bool StepsAreWorthAHandOff(const Search<uint32_t>& search) {
+bool StepsAreWorthAHandOff(const Search<uint32_t>& search)
+{
     return (search.fmax - search.fmin) / 2 + 1 >= kDiagonalsWorthAHandOff;
 }
 
 // Runs the alternating search on this thread until a split is found (true),
 // or, unless untilFound is set, until the steps have grown wide enough to
 // share (false).
-bool FindSplitAlone(Search<uint32_t>& search, Split* split, bool untilFound) {
+bool FindSplitAlone(Search<uint32_t>& search, Split* split, bool untilFound)
+{
     constexpr auto kOddSplit = middle_snake::OddSplit::AtForwardEnd;
     while (untilFound || !StepsAreWorthAHandOff(search)) {
-        if (search.ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, split)) return true;
-        if (search.BackwardStep(!search.odd, search.fmin, search.fmax, split)) return true;
+        if (search.ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, split))
+            return true;
+        if (search.BackwardStep(!search.odd, search.fmin, search.fmax, split))
+            return true;
     }
     return false;
 }
 
 // The second thread, or null when the system has none to give.
-std::unique_ptr<Partner> StartPartner() {
+std::unique_ptr<Partner> StartPartner()
+{
     try {
         return std::unique_ptr<Partner>(new Partner);
     } catch (const std::system_error&) {
@@ -246,7 +271,8 @@ std::unique_ptr<Partner> StartPartner() {
 // other search's previous step, so the pairs below never touch the same
 // entries, and the first meeting found is the one the alternating search
 // finds.
-Split FindSplitWithPartner(Search<uint32_t>& search, Partner& partner) {
+Split FindSplitWithPartner(Search<uint32_t>& search, Partner& partner)
+{
     constexpr auto kOddSplit = middle_snake::OddSplit::AtForwardEnd;
     Split split{0, 0};
     if (search.odd) {
@@ -256,7 +282,8 @@ Split FindSplitWithPartner(Search<uint32_t>& search, Partner& partner) {
             partner.PostBackwardStep(&search, false, 0, 0);
             const bool hit = search.ForwardStep<kOddSplit>(true, checkMin, checkMax, &split);
             partner.Wait();
-            if (hit) return split;
+            if (hit)
+                return split;
         }
     }
     // Backward step k (tested against forward step k) beside forward step k + 1.
@@ -265,20 +292,25 @@ Split FindSplitWithPartner(Search<uint32_t>& search, Partner& partner) {
         partner.PostBackwardStep(&search, true, search.fmin, search.fmax);
         search.ForwardStep<kOddSplit>(false, 0, 0, &split);
         partner.Wait();
-        if (partner.hit()) return partner.split();
+        if (partner.hit())
+            return partner.split();
     }
 }
 
 }  // namespace
 
 LineRangeSolver::LineRangeSolver(const uint32_t* X, const uint32_t* Y, uint8_t* const marks[2])
-    : X_(X), Y_(Y), marks_{marks[0], marks[1]} {}
+    : X_(X), Y_(Y), marks_{marks[0], marks[1]}
+{}
 
-void LineRangeSolver::MarkChanged(int side, uint32_t begin, uint32_t end) const {
-    if (end > begin) std::memset(marks_[side] + begin, DiffConstants::Changed, end - begin);
+void LineRangeSolver::MarkChanged(int side, uint32_t begin, uint32_t end) const
+{
+    if (end > begin)
+        std::memset(marks_[side] + begin, DiffConstants::Changed, end - begin);
 }
 
-bool LineRangeSolver::TrimOrSettle(Range& r) const {
+bool LineRangeSolver::TrimOrSettle(Range& r) const
+{
     while (r.x0 < r.x1 && r.y0 < r.y1 && X_[r.x0] == Y_[r.y0]) {
         ++r.x0;
         ++r.y0;
@@ -298,12 +330,14 @@ bool LineRangeSolver::TrimOrSettle(Range& r) const {
     return true;
 }
 
-middle_snake::Split LineRangeSolver::FindSplit(const Range& r, uint32_t* forward, uint32_t* backward) const {
+middle_snake::Split LineRangeSolver::FindSplit(const Range& r, uint32_t* forward, uint32_t* backward) const
+{
     return middle_snake::Find<middle_snake::OddSplit::AtForwardEnd>(X_, Y_, Origin(forward, r), Origin(backward, r),
                                                                     r.x0, r.x1, r.y0, r.y1);
 }
 
-void LineRangeSolver::Solve(const Range& range, uint32_t* forward, uint32_t* backward, uint32_t parallelThreshold) {
+void LineRangeSolver::Solve(const Range& range, uint32_t* forward, uint32_t* backward, uint32_t parallelThreshold)
+{
     const uint64_t items = static_cast<uint64_t>(range.x1 - range.x0) + (range.y1 - range.y0);
     if (items >= parallelThreshold && std::thread::hardware_concurrency() != 1) {
         SolveOnTwoThreads(range, forward, backward);
@@ -312,14 +346,16 @@ void LineRangeSolver::Solve(const Range& range, uint32_t* forward, uint32_t* bac
     }
 }
 
-void LineRangeSolver::SolveOnOneThread(Range range, uint32_t* forward, uint32_t* backward) const {
+void LineRangeSolver::SolveOnOneThread(Range range, uint32_t* forward, uint32_t* backward) const
+{
     std::vector<Range> pending;
     try {
         pending.push_back(range);
         while (!pending.empty()) {
             Range r = pending.back();
             pending.pop_back();
-            if (!TrimOrSettle(r)) continue;
+            if (!TrimOrSettle(r))
+                continue;
             const Split split = FindSplit(r, forward, backward);
             // The first half is solved first: push it last.
             pending.push_back(Range{split.x, r.x1, split.y, r.y1});
@@ -330,8 +366,10 @@ void LineRangeSolver::SolveOnOneThread(Range range, uint32_t* forward, uint32_t*
     }
 }
 
-void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward) const {
-    if (!TrimOrSettle(range)) return;
+void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t* backward) const
+{
+    if (!TrimOrSettle(range))
+        return;
     Search<uint32_t> search(X_, Y_, Origin(forward, range), Origin(backward, range), range.x0, range.x1, range.y0,
                             range.y1);
     Split split{0, 0};
@@ -339,7 +377,8 @@ void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t
     const bool found = FindSplitAlone(search, &split, false);
     std::unique_ptr<Partner> partner = found ? nullptr : StartPartner();
     if (!partner) {
-        if (!found) FindSplitAlone(search, &split, true);
+        if (!found)
+            FindSplitAlone(search, &split, true);
         SolveOnOneThread(Range{range.x0, split.x, range.y0, split.y}, forward, backward);
         SolveOnOneThread(Range{split.x, range.x1, split.y, range.y1}, forward, backward);
         return;
@@ -363,7 +402,8 @@ void LineRangeSolver::SolveOnTwoThreads(Range range, uint32_t* forward, uint32_t
             failure = std::current_exception();
         }
         partner->Wait();
-        if (!failure) failure = partner->failure();
+        if (!failure)
+            failure = partner->failure();
     } catch (const std::bad_alloc&) {
         throw DiffErrors::OutOfMemory;
     }

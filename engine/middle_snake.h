@@ -24,7 +24,10 @@ namespace middle_snake {
 constexpr uint32_t kSentinel = 0xFFFFFFFFu;
 
 // A forward-vector value as a signed position: the sentinel reads as -1.
-inline int64_t ForwardValue(uint32_t v) { return v == kSentinel ? -1 : static_cast<int64_t>(v); }
+inline int64_t ForwardValue(uint32_t v)
+{
+    return v == kSentinel ? -1 : static_cast<int64_t>(v);
+}
 
 enum class OddSplit { AtForwardEnd, AtBackwardStart };
 
@@ -48,7 +51,8 @@ struct Search {
 
     Search(const Item* first, const Item* second, uint32_t* forwardOrigin, uint32_t* backwardOrigin, uint32_t fx0,
            uint32_t fx1, uint32_t fy0, uint32_t fy1)
-        : X(first), Y(second), forward(forwardOrigin), backward(backwardOrigin), x0(fx0), x1(fx1), y0(fy0), y1(fy1) {
+        : X(first), Y(second), forward(forwardOrigin), backward(backwardOrigin), x0(fx0), x1(fx1), y0(fy0), y1(fy1)
+    {
         dmin = static_cast<int64_t>(x0) - y1;
         dmax = static_cast<int64_t>(x1) - y0;
         const int64_t fmid = static_cast<int64_t>(x0) - y0;
@@ -64,7 +68,8 @@ struct Search {
     // reaches the backward search's diagonals [checkMin, checkMax] ends the
     // search: returns true with the split.
     template <OddSplit kOddSplit>
-    bool ForwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split) {
+    bool ForwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split)
+    {
         if (fmax < dmax) {
             ++fmax;
             forward[fmax + 1] = kSentinel;
@@ -101,7 +106,8 @@ struct Search {
 
     // One backward step; with check set (even searches), meeting the forward
     // search's diagonals [checkMin, checkMax] ends the search.
-    bool BackwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split) {
+    bool BackwardStep(bool check, int64_t checkMin, int64_t checkMax, Split* split)
+    {
         if (bmax < dmax) {
             ++bmax;
             backward[bmax + 1] = kSentinel;
@@ -138,12 +144,15 @@ struct Search {
 // The whole search on one thread, alternating forward and backward steps.
 template <OddSplit kOddSplit, typename Item>
 Split Find(const Item* X, const Item* Y, uint32_t* forward, uint32_t* backward, uint32_t x0, uint32_t x1, uint32_t y0,
-           uint32_t y1) {
+           uint32_t y1)
+{
     Search<Item> search(X, Y, forward, backward, x0, x1, y0, y1);
     Split split{0, 0};
     for (;;) {
-        if (search.template ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, &split)) return split;
-        if (search.BackwardStep(!search.odd, search.fmin, search.fmax, &split)) return split;
+        if (search.template ForwardStep<kOddSplit>(search.odd, search.bmin, search.bmax, &split))
+            return split;
+        if (search.BackwardStep(!search.odd, search.fmin, search.fmax, &split))
+            return split;
     }
 }
 

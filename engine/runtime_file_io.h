@@ -19,24 +19,52 @@
 namespace runtime_io {
 
 #ifdef _WIN32
-inline int OpenForReading(const char* path) { return _open(path, _O_RDONLY | _O_BINARY); }
-inline int Read(int fd, void* buffer, uint32_t count) { return _read(fd, buffer, count); }
-inline int Close(int fd) { return _close(fd); }
-inline bool SeekToStart(int fd) { return _lseek(fd, 0, SEEK_SET) == 0; }
-inline bool GetSize(const char* path, uint64_t* size) {
+inline int OpenForReading(const char* path)
+{
+    return _open(path, _O_RDONLY | _O_BINARY);
+}
+inline int Read(int fd, void* buffer, uint32_t count)
+{
+    return _read(fd, buffer, count);
+}
+inline int Close(int fd)
+{
+    return _close(fd);
+}
+inline bool SeekToStart(int fd)
+{
+    return _lseek(fd, 0, SEEK_SET) == 0;
+}
+inline bool GetSize(const char* path, uint64_t* size)
+{
     struct _stati64 info;
-    if (_stati64(path, &info) != 0) return false;
+    if (_stati64(path, &info) != 0)
+        return false;
     *size = static_cast<uint64_t>(info.st_size);
     return true;
 }
 #else
-inline int OpenForReading(const char* path) { return open(path, O_RDONLY); }
-inline int Read(int fd, void* buffer, uint32_t count) { return static_cast<int>(read(fd, buffer, count)); }
-inline int Close(int fd) { return close(fd); }
-inline bool SeekToStart(int fd) { return lseek(fd, 0, SEEK_SET) == 0; }
-inline bool GetSize(const char* path, uint64_t* size) {
+inline int OpenForReading(const char* path)
+{
+    return open(path, O_RDONLY);
+}
+inline int Read(int fd, void* buffer, uint32_t count)
+{
+    return static_cast<int>(read(fd, buffer, count));
+}
+inline int Close(int fd)
+{
+    return close(fd);
+}
+inline bool SeekToStart(int fd)
+{
+    return lseek(fd, 0, SEEK_SET) == 0;
+}
+inline bool GetSize(const char* path, uint64_t* size)
+{
     struct stat info;
-    if (stat(path, &info) != 0) return false;
+    if (stat(path, &info) != 0)
+        return false;
     *size = static_cast<uint64_t>(info.st_size);
     return true;
 }

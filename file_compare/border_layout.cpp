@@ -60,8 +60,7 @@ BorderLayout LayOutPanelBorder(const BorderLayoutInput& input)
         out.nextButton = {w - bw, h - cyV - hh, bw, cyV};
     }
     if (both)
-        out.cornerSquare = {input.leftArrangement ? 0 : w - m.cxVScroll, h - m.cyHScroll, m.cxVScroll,
-                            m.cyHScroll};
+        out.cornerSquare = {input.leftArrangement ? 0 : w - m.cxVScroll, h - m.cyHScroll, m.cxVScroll, m.cyHScroll};
     return out;
 }
 

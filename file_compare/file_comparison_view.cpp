@@ -1,19 +1,19 @@
 #include "file_compare/file_comparison_view.h"
 
-#include "shell/common/browse_button.h"
-#include "shell/common/change_button.h"
 #include "engine/diff_results.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_border.h"
-#include "foundation/gdi_fonts.h"
 #include "file_compare/lines_window.h"
+#include "foundation/gdi_fonts.h"
 #include "framework/app_base.h"
-#include "shell/common/application_services.h"
-#include "resources/resource_ids.h"
 #include "framework/resource_text.h"
 #include "options/settings_store.h"
 #include "options/slot_table.h"
+#include "resources/resource_ids.h"
+#include "shell/common/application_services.h"
+#include "shell/common/browse_button.h"
+#include "shell/common/change_button.h"
 
 namespace {
 
@@ -36,10 +36,9 @@ constexpr COLORREF kImageMaskColour = RGB(0xC0, 0xC0, 0xC0);
 HWND CreateField(HWND parent, int id, HFONT font, int rightMargin)
 {
     // Clip-siblings: the browse and history buttons lie over the field's right end.
-    HWND field = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "",
-                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL,
-                                 0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 GetModuleHandleA(nullptr), nullptr);
+    HWND field = CreateWindowExA(
+        WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL, 0, 0, 0, 0,
+        parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(field, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageA(field, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(1, rightMargin));
     return field;
@@ -144,8 +143,8 @@ int CFileComparisonView::OnCreate()
     linesWindow_ = std::make_unique<CLinesWin>(*this);
     if (!linesWindow_->Create(Handle()))
         return -1;
-    changeButtonImages_ = ImageList_LoadBitmap(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_CHANGE_BUTTONS), 10, 5,
-                                               kImageMaskColour);
+    changeButtonImages_ =
+        ImageList_LoadBitmap(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_CHANGE_BUTTONS), 10, 5, kImageMaskColour);
     toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int side = 0; side < 2; ++side)
@@ -302,20 +301,15 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         if (DefaultProc(message, wParam, lParam) == -1)
             return -1;
         return OnCreate();
-    case WM_SIZE:
-        OnSize(static_cast<UINT>(wParam));
-        return 0;
+    case WM_SIZE: OnSize(static_cast<UINT>(wParam)); return 0;
     case WM_SYSCOLORCHANGE:
         for (auto& border : borders_)
             if (border)
                 SendMessageA(border->Handle(), WM_SYSCOLORCHANGE, 0, 0);
         Layout();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == Handle() && LOWORD(lParam) == HTCLIENT && OnSetCursor())
             return TRUE;
@@ -329,12 +323,8 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOUSEMOVE:
         OnMouseMove(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
-    case WM_LBUTTONUP:
-        OnLeftButtonUp();
-        return 0;
-    case WM_SETFOCUS:
-        OnSetFocus();
-        return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp(); return 0;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         for (int side = 0; side < 2; ++side) {
@@ -359,8 +349,7 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return View::WindowProc(message, wParam, lParam);
 }

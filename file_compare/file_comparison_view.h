@@ -7,8 +7,8 @@
 
 #include "file_compare/file_panel_host.h"
 #include "file_compare/overview_strip_bitmaps.h"
-#include "framework/view.h"
 #include "file_compare/view_layout.h"
+#include "framework/view.h"
 
 class CBrowseButton;
 class CFileComparisonDoc;

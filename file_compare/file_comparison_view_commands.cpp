@@ -1,20 +1,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/common/browse_button.h"
 #include "engine/diff_constants.h"
 #include "engine/diff_results.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
 #include "file_compare/file_panel.h"
-#include "framework/app_base.h"
-#include "shell/common/application_services.h"
 #include "file_compare/merge_boxes.h"
-#include "shell/common/open_file_prompt.h"
-#include "resources/resource_ids.h"
+#include "foundation/text_shortening.h"
+#include "framework/app_base.h"
 #include "options/settings_store.h"
 #include "options/slot_table.h"
-#include "foundation/text_shortening.h"
+#include "resources/resource_ids.h"
+#include "shell/common/application_services.h"
+#include "shell/common/browse_button.h"
+#include "shell/common/open_file_prompt.h"
 
 // The view's keys (Enter, Tab, Shift+Tab), its commands and their enabled and
 // checked rules, the history menus and Swap.
@@ -81,7 +81,7 @@ void CFileComparisonView::OnEnter()
 // placeholder.
 void CFileComparisonView::MoveFocus(bool forward)
 {
-    const HWND cycle[6] = {lineNumberFields_[0], fileNameFields_[0], fileNameFields_[1],
+    const HWND cycle[6] = {lineNumberFields_[0], fileNameFields_[0],   fileNameFields_[1],
                            lineNumberFields_[1], panels_[0]->Handle(), panels_[1]->Handle()};
     int current = -1;
     for (int i = 0; i < 6; ++i)
@@ -227,9 +227,7 @@ bool CFileComparisonView::OnCommand(UINT id)
     case kHistoryButtonId + 1: ShowHistoryMenu(1); return true;
     case ID_VIEW_REFRESH: Compare(); return true;
     case ID_PANEL_SWAP_FILES: Swap(); return true;
-    case ID_PANEL_CLOSE:
-        PostMessageA(GetParent(Handle()), WM_CLOSE, 0, 0);
-        return true;
+    case ID_PANEL_CLOSE: PostMessageA(GetParent(Handle()), WM_CLOSE, 0, 0); return true;
     case ID_PANEL_ENABLE_MERGING: {
         CSettingsStore& settings = WritableSettings();
         settings.SetInteger(IntegerSlot::EnableMerging, settings.GetInteger(IntegerSlot::EnableMerging) ? 0 : 1);
@@ -252,8 +250,7 @@ bool CFileComparisonView::OnCommand(UINT id)
             if (GetFocus() == panel->Handle())
                 panel->Copy();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -269,11 +266,8 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
     case ID_FILE_OPEN_FIRST:
     case ID_FILE_OPEN_SECOND:
     case ID_VIEW_REFRESH:
-    case ID_PANEL_CLOSE:
-        return true;
-    case ID_PANEL_SWAP_FILES:
-        state.Enable(Results() != nullptr);
-        return true;
+    case ID_PANEL_CLOSE: return true;
+    case ID_PANEL_SWAP_FILES: state.Enable(Results() != nullptr); return true;
     case ID_PANEL_ENABLE_MERGING:
         state.SetCheck(Settings().GetInteger(IntegerSlot::EnableMerging) != 0 ? 1 : 0);
         return true;
@@ -282,9 +276,7 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
     case ID_FIRST_SELECT_CHANGES:
     case ID_SECOND_SELECT_ALL:
     case ID_SECOND_DESELECT_ALL:
-    case ID_SECOND_SELECT_CHANGES:
-        state.Enable(MergingAvailable());
-        return true;
+    case ID_SECOND_SELECT_CHANGES: state.Enable(MergingAvailable()); return true;
     case ID_FILE_SAVE_TO_FIRST:
     case ID_FILE_SAVE_TO_SECOND:
         // Saving the merged file comes with the merge model; until then the
@@ -292,12 +284,8 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
         state.SetText(SaveToText(id == ID_FILE_SAVE_TO_FIRST ? 0 : 1));
         state.Enable(false);
         return true;
-    case ID_WINDOW_SPLIT_HORIZONTALLY:
-        state.SetCheck(stacked_ ? 1 : 0);
-        return true;
-    case ID_WINDOW_SPLIT_VERTICALLY:
-        state.SetCheck(stacked_ ? 0 : 1);
-        return true;
+    case ID_WINDOW_SPLIT_HORIZONTALLY: state.SetCheck(stacked_ ? 1 : 0); return true;
+    case ID_WINDOW_SPLIT_VERTICALLY: state.SetCheck(stacked_ ? 0 : 1); return true;
     case ID_EDIT_COPY: {
         bool enabled = false;
         for (auto& panel : panels_)
@@ -305,7 +293,6 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
         state.Enable(enabled);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "shell/common/browse_button.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/lines_window.h"
 #include "framework/app_base.h"
-#include "shell/common/application_services.h"
-#include "resources/resource_ids.h"
 #include "options/settings_store.h"
+#include "resources/resource_ids.h"
+#include "shell/common/application_services.h"
+#include "shell/common/browse_button.h"
 
 // Where the view's children go, the splitter grip, and what the view paints
 // itself: its background, the maximised edges, the grip, the strips and the
@@ -117,8 +117,8 @@ void CFileComparisonView::Layout()
     facts.cyVScroll = GetSystemMetrics(SM_CYVSCROLL);
     const ViewOverlayLayout overlays = LayOutViewOverlays(input, children, facts);
     const ChildPlacement& lines = overlays.linkingLines;
-    SetWindowPos(linesWindow_->Handle(), nullptr, lines.x, lines.y, std::max(0, lines.width),
-                 std::max(0, lines.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(linesWindow_->Handle(), nullptr, lines.x, lines.y, std::max(0, lines.width), std::max(0, lines.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     grip_ = overlays.splitterGrip;
     for (int side = 0; side < 2; ++side)
         stripPlacements_[side] = overlays.overviewStrip[side];
@@ -199,8 +199,8 @@ bool CFileComparisonView::OnSetCursor()
     ScreenToClient(Handle(), &point);
     RECT grip = GripRect();
     CFileComparisonDoc* document = GetComparisonDocument();
-    ViewCursor cursor = CursorOverView(PtInRect(&grip, point) != FALSE, stacked_ != 0,
-                                       !document || document->IsComparisonComplete());
+    ViewCursor cursor =
+        CursorOverView(PtInRect(&grip, point) != FALSE, stacked_ != 0, !document || document->IsComparisonComplete());
     LPCSTR shape = nullptr;
     switch (cursor) {
     case ViewCursor::SizeWestEast: shape = IDC_SIZEWE; break;

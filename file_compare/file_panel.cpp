@@ -8,9 +8,9 @@
 #include "engine/diff_results.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/file_panel_host.h"
-#include "foundation/gdi_fonts.h"
 #include "file_compare/merge_boxes.h"
 #include "file_compare/panel_painting.h"
+#include "foundation/gdi_fonts.h"
 #include "options/settings_slots.h"
 #include "options/settings_store.h"
 
@@ -90,8 +90,7 @@ void DrawHorizontalLine(HDC dc, int y, int right)
 // Unchanged blocks have lines on both sides, the first of them unchanged.
 bool IsUnchangedBlock(const DiffResults& results, const DiffBlock& block)
 {
-    return block.firstCount > 0 && block.secondCount > 0 &&
-           results.GetLineState(0, block.firstStart) == 0;
+    return block.firstCount > 0 && block.secondCount > 0 && results.GetLineState(0, block.firstStart) == 0;
 }
 
 }  // namespace
@@ -304,8 +303,7 @@ void CFilePanel::PaintLines(HDC dc)
             SelectObject(dc, lineFont);
             font = lineFont;
         }
-        const COLORREF lineColour =
-            static_cast<COLORREF>(host_.Settings().GetInteger(StyleColourSlot(state)));
+        const COLORREF lineColour = static_cast<COLORREF>(host_.Settings().GetInteger(StyleColourSlot(state)));
         if (lineColour != colour) {
             SetTextColor(dc, lineColour);
             colour = lineColour;
@@ -363,8 +361,8 @@ void CFilePanel::DrawMergeOverlay(HDC dc)
     const uint32_t blockCount = results->GetBlockCount();
     const std::vector<uint8_t>& chosen = host_.MergeSelection().sides[side_];
 
-    HPEN linkingPen = CreatePen(PS_SOLID, 1,
-                                static_cast<COLORREF>(host_.Settings().GetInteger(IntegerSlot::LinkingLinesFgnd)));
+    HPEN linkingPen =
+        CreatePen(PS_SOLID, 1, static_cast<COLORREF>(host_.Settings().GetInteger(IntegerSlot::LinkingLinesFgnd)));
     HPEN checkPen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
     HBRUSH windowBrush = GetSysColorBrush(COLOR_WINDOW);
     HGDIOBJ oldPen = SelectObject(dc, linkingPen);

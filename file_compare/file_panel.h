@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/expanded_line.h"
-#include "shell/common/idle_handler.h"
 #include "framework/window.h"
+#include "shell/common/idle_handler.h"
 
 class FilePanelHost;
 

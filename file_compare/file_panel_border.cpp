@@ -4,13 +4,13 @@
 #include <sys/types.h>
 
 #include "file_compare/border_layout.h"
-#include "shell/common/change_button.h"
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_drop_target.h"
 #include "file_compare/file_panel_host.h"
 #include "foundation/gdi_fonts.h"
 #include "options/settings_slots.h"
 #include "options/settings_store.h"
+#include "shell/common/change_button.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ HWND HandleOf(const Window* window)
 
 CFilePanelBorder::CFilePanelBorder(FilePanelHost& host, int side)
     : host_(host), dropTarget_(new CFilePanelDropTarget(*this)), side_(side)
-{
-}
+{}
 
 CFilePanelBorder::~CFilePanelBorder()
 {
@@ -54,8 +53,8 @@ CFilePanelBorder::~CFilePanelBorder()
 
 bool CFilePanelBorder::Create(HWND view)
 {
-    return Window::Create(WS_EX_CLIENTEDGE, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                          view, nullptr);
+    return Window::Create(WS_EX_CLIENTEDGE, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, view,
+                          nullptr);
 }
 
 void CFilePanelBorder::Attach(int side, CFilePanel* panel, HWND horizontalBar, HWND verticalBar,
@@ -227,15 +226,10 @@ void CFilePanelBorder::OnMouseActivate()
 LRESULT CFilePanelBorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_VSCROLL:
-    case WM_HSCROLL:
-        OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
-        break;
+    case WM_HSCROLL: OnScroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam)); break;
     case WM_COMMAND:
         if (lParam) {
             OnCommand(LOWORD(wParam));
@@ -249,21 +243,14 @@ LRESULT CFilePanelBorder::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             panel_->ShowContextMenu(point);
         }
         return 0;
-    case WM_MOUSEACTIVATE:
-        OnMouseActivate();
-        return MA_NOACTIVATE;
+    case WM_MOUSEACTIVATE: OnMouseActivate(); return MA_NOACTIVATE;
     case WM_SIZE:
         if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && panel_)
             Layout();
         break;
-    case WM_SYSCOLORCHANGE:
-        Layout();
-        break;
-    case WM_DESTROY:
-        dropTarget_->Revoke();
-        break;
-    default:
-        break;
+    case WM_SYSCOLORCHANGE: Layout(); break;
+    case WM_DESTROY: dropTarget_->Revoke(); break;
+    default: break;
     }
     return Window::WindowProc(message, wParam, lParam);
 }

@@ -26,8 +26,8 @@ public:
     bool Create(HWND view);
     // Hands over the children (created by the view with this border as their
     // parent) and registers the drop target.
-    void Attach(int side, CFilePanel* panel, HWND horizontalBar, HWND verticalBar,
-                CNewFFRWButton* previousButton, CNewFFRWButton* nextButton);
+    void Attach(int side, CFilePanel* panel, HWND horizontalBar, HWND verticalBar, CNewFFRWButton* previousButton,
+                CNewFFRWButton* nextButton);
     void Layout();
     // Enables each change button exactly when its move would happen.
     void UpdateChangeButtons();

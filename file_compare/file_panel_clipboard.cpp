@@ -6,8 +6,8 @@
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_host.h"
 #include "file_compare/panel_selection.h"
-#include "resources/resource_ids.h"
 #include "framework/resource_text.h"
+#include "resources/resource_ids.h"
 
 // Copying the selection to the clipboard.
 

@@ -12,8 +12,8 @@
 #include "file_compare/panel_caret_keys.h"
 #include "file_compare/panel_selection.h"
 #include "file_compare/panel_text_layout.h"
-#include "resources/resource_ids.h"
 #include "options/settings_slots.h"
+#include "resources/resource_ids.h"
 
 // The caret, the selection, keys, mouse, focus, merge box toggling, block
 // moves and going to a line. What to do is decided by the panel_input
@@ -26,10 +26,7 @@ class ResultsLineSource : public panel_input::PanelLineSource {
 public:
     ResultsLineSource(const DiffResults* results, int side) : results_(results), side_(side) {}
 
-    int32_t LineCount() const override
-    {
-        return results_ ? static_cast<int32_t>(results_->GetLineCount(side_)) : 0;
-    }
+    int32_t LineCount() const override { return results_ ? static_cast<int32_t>(results_->GetLineCount(side_)) : 0; }
     const char* LineText(int32_t line) const override
     {
         return Exists(line) ? results_->GetLineText(side_, static_cast<uint32_t>(line)) : "";
@@ -56,8 +53,7 @@ class StyleFontMeasure : public panel_input::PanelTextMeasure {
 public:
     StyleFontMeasure(HWND panel, const ResultsLineSource& lines, const HFONT* fonts)
         : panel_(panel), lines_(lines), fonts_(fonts)
-    {
-    }
+    {}
     ~StyleFontMeasure() override
     {
         if (!dc_)
@@ -108,8 +104,7 @@ private:
 struct PanelText {
     PanelText(HWND panel, const DiffResults* results, int side, const HFONT* fonts, ExpandedLine& expanded)
         : lines(results, side), measure(panel, lines, fonts), layout(lines, expanded, measure)
-    {
-    }
+    {}
     bool HasLines() const { return lines.LineCount() > 0; }
 
     ResultsLineSource lines;
@@ -138,9 +133,15 @@ void InvalidateRects(HWND window, const std::vector<panel_input::PixelRect>& rec
     }
 }
 
-bool KeyHeld(int key) { return GetKeyState(key) < 0; }
+bool KeyHeld(int key)
+{
+    return GetKeyState(key) < 0;
+}
 
-int Slot(IntegerSlot slot) { return static_cast<int>(slot); }
+int Slot(IntegerSlot slot)
+{
+    return static_cast<int>(slot);
+}
 
 panel_input::PanelKey PanelKeyOf(WPARAM key)
 {
@@ -210,8 +211,7 @@ void CFilePanel::SetSelection(int anchorLine, int anchorColumn, int caretLine, i
     {
         PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
         if (text.HasLines()) {
-            const panel_input::PanelGeometry geometry =
-                GeometryOf(*this, OptionOn(Slot(IntegerSlot::ShowLineNumbers)));
+            const panel_input::PanelGeometry geometry = GeometryOf(*this, OptionOn(Slot(IntegerSlot::ShowLineNumbers)));
             InvalidateRects(Handle(), panel_input::SelectionRepaintRects(before, after, geometry, text.layout));
         }
     }
@@ -335,8 +335,8 @@ bool CFilePanel::ToggleMergeBox(int line, bool hitTest, int x, int y)
     request.lineHeight = lineHeight_;
     request.verticalPosition = verticalPosition_;
     request.clientWidth = clientWidth_;
-    if (panel_input::ToggleMergeBox(results->GetBlocks(), results->GetBlockCount(), request,
-                                    host_.MergeSelection()) < 0)
+    if (panel_input::ToggleMergeBox(results->GetBlocks(), results->GetBlockCount(), request, host_.MergeSelection()) <
+        0)
         return false;
     RedrawMergeOverlay();
     if (!request.shift) {
@@ -382,8 +382,7 @@ void CFilePanel::OnKeyDown(WPARAM key)
     }
     switch (outcome.action) {
     case PanelKeyAction::Unhandled:
-    case PanelKeyAction::Nothing:
-        break;
+    case PanelKeyAction::Nothing: break;
     case PanelKeyAction::MoveCaret: {
         desiredColumn_ = outcome.state.desiredColumn;
         const panel_input::PanelSelection& selection = outcome.state.selection;
@@ -391,12 +390,8 @@ void CFilePanel::OnKeyDown(WPARAM key)
                      true);
         break;
     }
-    case PanelKeyAction::ToggleMergeBox:
-        ToggleMergeBox(caretLine_, false, 0, 0);
-        break;
-    case PanelKeyAction::MoveToBlock:
-        MoveToBlock(outcome.blockDirection, false, false);
-        break;
+    case PanelKeyAction::ToggleMergeBox: ToggleMergeBox(caretLine_, false, 0, 0); break;
+    case PanelKeyAction::MoveToBlock: MoveToBlock(outcome.blockDirection, false, false); break;
     case PanelKeyAction::Scroll:
         // One arrow step of the scroll bars, so the limits and linking are theirs.
         if (outcome.scrollY != 0)
@@ -404,9 +399,7 @@ void CFilePanel::OnKeyDown(WPARAM key)
         if (outcome.scrollX != 0)
             OnHorizontalScroll(outcome.scrollX < 0 ? SB_LINELEFT : SB_LINERIGHT, 0);
         break;
-    case PanelKeyAction::Copy:
-        Copy();
-        break;
+    case PanelKeyAction::Copy: Copy(); break;
     }
 }
 

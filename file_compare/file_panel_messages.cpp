@@ -8,8 +8,7 @@
 
 CFilePanel::CFilePanel(FilePanelHost& host, int side)
     : host_(host), side_(side), lineSettings_(host), expandedLine_(lineSettings_)
-{
-}
+{}
 
 CFilePanel::~CFilePanel()
 {
@@ -33,9 +32,7 @@ LRESULT CFilePanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (DefaultProc(message, wParam, lParam) == -1)
             return -1;
         return OnCreate();
-    case WM_DESTROY:
-        OnDestroy();
-        break;
+    case WM_DESTROY: OnDestroy(); break;
     case WM_SIZE:
         if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED)
             OnSize(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -45,27 +42,14 @@ LRESULT CFilePanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_WINDOW));
         return 1;
     }
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_MOUSEWHEEL:
-        OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
-        return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(wParam);
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_MOUSEWHEEL: OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
+    case WM_KEYDOWN: OnKeyDown(wParam); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnLeftButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        OnLeftButtonUp();
-        return 0;
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp(); return 0;
     case WM_RBUTTONDOWN: {
         POINT point;
         GetCursorPos(&point);
@@ -76,14 +60,9 @@ LRESULT CFilePanel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (LOWORD(lParam) == HTCLIENT && OnSetCursor())
             return TRUE;
         break;
-    case WM_SETFOCUS:
-        OnSetFocus();
-        return 0;
-    case WM_KILLFOCUS:
-        OnKillFocus();
-        return 0;
-    default:
-        break;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_KILLFOCUS: OnKillFocus(); return 0;
+    default: break;
     }
     return Window::WindowProc(message, wParam, lParam);
 }

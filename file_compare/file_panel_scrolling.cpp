@@ -110,10 +110,9 @@ void CFilePanel::OnHorizontalScroll(int code, int thumb)
 {
     if (!host_.Results())
         return;
-    const ScrollMove move =
-        HorizontalScroll(static_cast<ScrollCode>(code), thumb, GeometryOf(*this),
-                         OptionOn(static_cast<int>(IntegerSlot::DelayedLink)),
-                         OptionOn(static_cast<int>(IntegerSlot::EnableMerging)));
+    const ScrollMove move = HorizontalScroll(static_cast<ScrollCode>(code), thumb, GeometryOf(*this),
+                                             OptionOn(static_cast<int>(IntegerSlot::DelayedLink)),
+                                             OptionOn(static_cast<int>(IntegerSlot::EnableMerging)));
     if (move.invalidateMergeBoxColumn)
         InvalidateMergeBoxColumn();
     if (move.moved) {
@@ -170,11 +169,11 @@ void CFilePanel::ScrollToLinked(int horizontalPosition, int centreY)
 {
     if (!host_.Results())
         return;
-    const LinkedScroll scroll = panel_scrolling::ScrollToLinked(
-        horizontalPosition, centreY, GeometryOf(*this), verticalUnit_,
-        OptionOn(static_cast<int>(IntegerSlot::LinkVertically)),
-        OptionOn(static_cast<int>(IntegerSlot::LinkHorizontally)),
-        OptionOn(static_cast<int>(IntegerSlot::EnableMerging)));
+    const LinkedScroll scroll =
+        panel_scrolling::ScrollToLinked(horizontalPosition, centreY, GeometryOf(*this), verticalUnit_,
+                                        OptionOn(static_cast<int>(IntegerSlot::LinkVertically)),
+                                        OptionOn(static_cast<int>(IntegerSlot::LinkHorizontally)),
+                                        OptionOn(static_cast<int>(IntegerSlot::EnableMerging)));
     if (!scroll.moved)
         return;
     if (scroll.invalidateMergeBoxColumn)

@@ -27,16 +27,16 @@ LinkedSpan SpanAroundLine(BlockListView blocks, int side, int line, int thisLine
 
 struct PanelLinkInput {
     BlockListView blocks;
-    int side = 0;                // P's side
-    int verticalPosition = 0;    // P's plane row at the top of its client area
-    int clientHeight = 0;        // P's client height
-    int lineHeight = 0;          // common to both panels
-    int thisLineCount = 0;       // P's line count
-    int otherLineCount = 0;      // Q's line count
+    int side = 0;              // P's side
+    int verticalPosition = 0;  // P's plane row at the top of its client area
+    int clientHeight = 0;      // P's client height
+    int lineHeight = 0;        // common to both panels
+    int thisLineCount = 0;     // P's line count
+    int otherLineCount = 0;    // Q's line count
 };
 
 struct PanelLinkTarget {
-    int planeRow = 0;  // Q's plane row matching P's centre row
+    int planeRow = 0;   // Q's plane row matching P's centre row
     int caretLine = 0;  // Q's new caret line, within Q's lines
 };
 

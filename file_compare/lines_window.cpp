@@ -112,12 +112,8 @@ LRESULT CLinesWin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             height_ = HIWORD(lParam);
         }
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    default:
-        return Window::WindowProc(message, wParam, lParam);
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: OnPaint(); return 0;
+    default: return Window::WindowProc(message, wParam, lParam);
     }
 }

@@ -52,8 +52,8 @@ struct LinkingLinesFrame {
 // difference it is.
 struct BlockLinkFigure {
     uint32_t blockIndex;
-    int state;                   // Changed, Inserted or Removed
-    PixelPoint firstBracket[4];  // polyline beside the first panel
+    int state;                    // Changed, Inserted or Removed
+    PixelPoint firstBracket[4];   // polyline beside the first panel
     PixelPoint secondBracket[4];  // polyline beside the second panel
     PixelPoint joinFrom;          // line joining the middles of the brackets
     PixelPoint joinTo;            // (end point excluded, as LineTo draws)

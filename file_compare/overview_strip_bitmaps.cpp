@@ -86,8 +86,8 @@ void OverviewStripBitmaps::Draw(HDC dc) const
     HGDIOBJ old = SelectObject(memory, images_[0]);
     for (int side = 0; side < 2; ++side) {
         SelectObject(memory, images_[side]);
-        BitBlt(dc, placements_[side].x, placements_[side].y, kOverviewStripWidth, imageHeights_[side], memory, 0,
-               0, SRCCOPY);
+        BitBlt(dc, placements_[side].x, placements_[side].y, kOverviewStripWidth, imageHeights_[side], memory, 0, 0,
+               SRCCOPY);
     }
     SelectObject(memory, old);
     DeleteDC(memory);
@@ -96,8 +96,7 @@ void OverviewStripBitmaps::Draw(HDC dc) const
 RECT OverviewStripBitmaps::StripRect(int side) const
 {
     const OverviewStripPlacement& placement = placements_[side];
-    return RECT{placement.x, placement.y, placement.x + kOverviewStripWidth,
-                placement.y + placement.availableHeight};
+    return RECT{placement.x, placement.y, placement.x + kOverviewStripWidth, placement.y + placement.availableHeight};
 }
 
 std::optional<OverviewStripClick> OverviewStripBitmaps::HitTest(POINT point, const DiffResults* results) const
@@ -107,8 +106,8 @@ std::optional<OverviewStripClick> OverviewStripBitmaps::HitTest(POINT point, con
     OverviewStripArea areas[2];
     for (int side = 0; side < 2; ++side) {
         const OverviewStripPlacement& placement = placements_[side];
-        areas[side] = OverviewStripArea{images_[side] != nullptr, placement.x, placement.y,
-                                        placement.availableHeight, results->GetLineCount(side)};
+        areas[side] = OverviewStripArea{images_[side] != nullptr, placement.x, placement.y, placement.availableHeight,
+                                        results->GetLineCount(side)};
     }
     return HitTestOverviewStrips(areas, PixelPoint{point.x, point.y});
 }

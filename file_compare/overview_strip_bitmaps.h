@@ -20,8 +20,8 @@ public:
 
     // Rebuilds both images for the placements the view's layout computed.
     // Without results (null) both images are removed.
-    void Build(HWND view, const DiffResults* results, const OverviewStripPlacement placements[2],
-               int lineHeight, COLORREF markColour);
+    void Build(HWND view, const DiffResults* results, const OverviewStripPlacement placements[2], int lineHeight,
+               COLORREF markColour);
     void Clear();
     bool BothExist() const;
     // Copies both images to their places; nothing unless both exist.

@@ -9,20 +9,26 @@ namespace panel_input {
 
 namespace {
 
-int32_t LimitedVerticalPosition(const PanelGeometry& geometry, int32_t position) {
+int32_t LimitedVerticalPosition(const PanelGeometry& geometry, int32_t position)
+{
     return std::max(0, std::min(position, geometry.documentHeight - geometry.clientHeight));
 }
 
-int32_t AsLine(uint32_t value) { return static_cast<int32_t>(value); }
+int32_t AsLine(uint32_t value)
+{
+    return static_cast<int32_t>(value);
+}
 
 }  // namespace
 
-int32_t CentredLinePosition(const PanelGeometry& geometry, int32_t line) {
+int32_t CentredLinePosition(const PanelGeometry& geometry, int32_t line)
+{
     const int32_t h = geometry.lineHeight;
     return LimitedVerticalPosition(geometry, line * h + h / 2 - geometry.clientHeight / 2);
 }
 
-GoToLineResult GoToLine(const PanelGeometry& geometry, int32_t line) {
+GoToLineResult GoToLine(const PanelGeometry& geometry, int32_t line)
+{
     GoToLineResult result;
     result.verticalPosition = CentredLinePosition(geometry, line);
     result.selection = PanelSelection{line, 0, line, 0};
@@ -30,9 +36,11 @@ GoToLineResult GoToLine(const PanelGeometry& geometry, int32_t line) {
 }
 
 BlockMove MoveToBlock(const PanelBlocks& panel, const PanelGeometry& geometry, int32_t caretLine, int32_t direction,
-                      bool fromCentre) {
+                      bool fromCentre)
+{
     BlockMove move;
-    if (panel.blocks == nullptr || panel.lineCount <= 0 || geometry.lineHeight <= 0) return move;
+    if (panel.blocks == nullptr || panel.lineCount <= 0 || geometry.lineHeight <= 0)
+        return move;
     int32_t reference = caretLine;
     if (fromCentre) {
         reference = std::min((geometry.verticalPosition + geometry.clientHeight / 2) / geometry.lineHeight,
@@ -42,16 +50,19 @@ BlockMove MoveToBlock(const PanelBlocks& panel, const PanelGeometry& geometry, i
     for (uint32_t i = 0; i < panel.blockCount; ++i) {
         const int32_t start = AsLine(BlockStart(panel.blocks[i], panel.side));
         const int32_t count = AsLine(BlockCount(panel.blocks[i], panel.side));
-        if (start > reference) continue;
+        if (start > reference)
+            continue;
         // Backwards, a block with no line here counts from its insertion point.
         if (reference - start < count || (direction < 0 && count == 0 && start == reference)) {
             current = i;
             break;
         }
     }
-    if (current < 0) return move;
+    if (current < 0)
+        return move;
     const int64_t target = current + direction;
-    if (target < 0 || target >= panel.blockCount) return move;
+    if (target < 0 || target >= panel.blockCount)
+        return move;
 
     move.targetLine = AsLine(BlockStart(panel.blocks[target], panel.side));
     move.verticalPosition =

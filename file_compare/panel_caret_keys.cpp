@@ -6,13 +6,15 @@ namespace panel_input {
 
 namespace {
 
-PanelKeyOutcome Action(PanelKeyAction action) {
+PanelKeyOutcome Action(PanelKeyAction action)
+{
     PanelKeyOutcome outcome;
     outcome.action = action;
     return outcome;
 }
 
-PanelKeyOutcome ScrollBy(int32_t x, int32_t y) {
+PanelKeyOutcome ScrollBy(int32_t x, int32_t y)
+{
     PanelKeyOutcome outcome = Action(PanelKeyAction::Scroll);
     outcome.scrollX = x;
     outcome.scrollY = y;
@@ -20,7 +22,8 @@ PanelKeyOutcome ScrollBy(int32_t x, int32_t y) {
 }
 
 // The caret goes to `caret`; the anchor follows unless Shift holds it.
-PanelKeyOutcome MoveCaret(const CaretState& state, TextPosition caret, int32_t desiredColumn, bool shift) {
+PanelKeyOutcome MoveCaret(const CaretState& state, TextPosition caret, int32_t desiredColumn, bool shift)
+{
     PanelKeyOutcome outcome = Action(PanelKeyAction::MoveCaret);
     outcome.state = state;
     outcome.state.selection.caretLine = caret.line;
@@ -35,7 +38,8 @@ PanelKeyOutcome MoveCaret(const CaretState& state, TextPosition caret, int32_t d
 
 // Up (negative) or down by lines, keeping the desired column where the new
 // line is long enough.
-PanelKeyOutcome MoveLines(const CaretState& state, int32_t lines, bool shift, PanelTextLayout& layout) {
+PanelKeyOutcome MoveLines(const CaretState& state, int32_t lines, bool shift, PanelTextLayout& layout)
+{
     TextPosition caret = state.selection.Caret();
     const int32_t lastLine = layout.LineCount() - 1;
     const bool atLimit = lines < 0 ? caret.line <= 0 : caret.line >= lastLine;
@@ -49,19 +53,17 @@ PanelKeyOutcome MoveLines(const CaretState& state, int32_t lines, bool shift, Pa
 }  // namespace
 
 PanelKeyOutcome PanelKeyDown(const CaretState& state, PanelKey key, bool shift, bool control, int32_t linesPerPage,
-                             PanelTextLayout& layout) {
+                             PanelTextLayout& layout)
+{
     switch (key) {
-    case PanelKey::Space:
-        return Action(PanelKeyAction::ToggleMergeBox);
+    case PanelKey::Space: return Action(PanelKeyAction::ToggleMergeBox);
     case PanelKey::Insert:
-    case PanelKey::C:
-        return Action(control ? PanelKeyAction::Copy : PanelKeyAction::Nothing);
-    case PanelKey::Other:
-        return Action(PanelKeyAction::Unhandled);
-    default:
-        break;
+    case PanelKey::C: return Action(control ? PanelKeyAction::Copy : PanelKeyAction::Nothing);
+    case PanelKey::Other: return Action(PanelKeyAction::Unhandled);
+    default: break;
     }
-    if (layout.LineCount() <= 0) return Action(PanelKeyAction::Nothing);
+    if (layout.LineCount() <= 0)
+        return Action(PanelKeyAction::Nothing);
 
     const TextPosition caret = state.selection.Caret();
     const int32_t lastLine = layout.LineCount() - 1;
@@ -77,16 +79,19 @@ PanelKeyOutcome PanelKeyDown(const CaretState& state, PanelKey key, bool shift, 
         return MoveLines(state, direction * linesPerPage, shift, layout);
     }
     case PanelKey::Home:
-        if (control) return MoveCaret(state, {0, 0}, state.desiredColumn, shift);
+        if (control)
+            return MoveCaret(state, {0, 0}, state.desiredColumn, shift);
         return MoveCaret(state, {caret.line, 0}, 0, shift);
     case PanelKey::End:
-        if (control) return MoveCaret(state, {lastLine, layout.EndColumn(lastLine)}, state.desiredColumn, shift);
+        if (control)
+            return MoveCaret(state, {lastLine, layout.EndColumn(lastLine)}, state.desiredColumn, shift);
         {
             const int32_t end = layout.EndColumn(caret.line);
             return MoveCaret(state, {caret.line, end}, end, shift);
         }
     case PanelKey::Left: {
-        if (control) return ScrollBy(-kKeyScrollStep, 0);
+        if (control)
+            return ScrollBy(-kKeyScrollStep, 0);
         TextPosition next = caret;
         if (caret.column > 0) {
             next.column = caret.column - 1;
@@ -97,7 +102,8 @@ PanelKeyOutcome PanelKeyDown(const CaretState& state, PanelKey key, bool shift, 
         return MoveCaret(state, next, next.column, shift);
     }
     case PanelKey::Right: {
-        if (control) return ScrollBy(kKeyScrollStep, 0);
+        if (control)
+            return ScrollBy(kKeyScrollStep, 0);
         TextPosition next = caret;
         if (caret.column < layout.EndColumn(caret.line)) {
             next.column = caret.column + 1;
@@ -108,13 +114,14 @@ PanelKeyOutcome PanelKeyDown(const CaretState& state, PanelKey key, bool shift, 
         return MoveCaret(state, next, next.column, shift);
     }
     case PanelKey::Up:
-        if (control) return ScrollBy(0, -kKeyScrollStep);
+        if (control)
+            return ScrollBy(0, -kKeyScrollStep);
         return MoveLines(state, -1, shift, layout);
     case PanelKey::Down:
-        if (control) return ScrollBy(0, kKeyScrollStep);
+        if (control)
+            return ScrollBy(0, kKeyScrollStep);
         return MoveLines(state, 1, shift, layout);
-    default:
-        return Action(PanelKeyAction::Unhandled);
+    default: return Action(PanelKeyAction::Unhandled);
     }
 }
 

@@ -8,12 +8,12 @@
 // columns of a line are drawn and highlighted.
 namespace panel_painting {
 
-constexpr int32_t kInitialLineHeight = 16;   // until the fonts are first measured
+constexpr int32_t kInitialLineHeight = 16;  // until the fonts are first measured
 constexpr int32_t kSmallestLineHeight = 15;
-constexpr int32_t kMeasuringRectSize = 8192; // square the measuring string is laid out in
-constexpr int32_t kTextMargin = 3;           // left of the first column
-constexpr int32_t kLineNumberWidth = 32;     // text starts this far right of the numbers
-constexpr int32_t kUnselectedLineCut = 1024; // display characters drawn of a plain line
+constexpr int32_t kMeasuringRectSize = 8192;  // square the measuring string is laid out in
+constexpr int32_t kTextMargin = 3;            // left of the first column
+constexpr int32_t kLineNumberWidth = 32;      // text starts this far right of the numbers
+constexpr int32_t kUnselectedLineCut = 1024;  // display characters drawn of a plain line
 
 // The string whose laid-out height is a style font's line height: every byte
 // value from 0 to 255 in ascending order.
@@ -30,8 +30,7 @@ struct VisibleLines {
     bool IsEmpty() const { return last < first; }
 };
 
-VisibleLines VisibleLineRange(int32_t lineCount, int32_t lineHeight, int32_t verticalPosition,
-                              int32_t clientHeight);
+VisibleLines VisibleLineRange(int32_t lineCount, int32_t lineHeight, int32_t verticalPosition, int32_t clientHeight);
 // Client row of the first painted line's top: -(vertical position mod h).
 int32_t FirstRowTop(const VisibleLines& lines, int32_t lineHeight, int32_t verticalPosition);
 // Client x of display column 0: 3 - horizontal position.
@@ -47,8 +46,7 @@ int32_t UnselectedDrawLength(int32_t displayLength);
 // Whether a line is drawn in pieces (before, selected, after) rather than cut
 // at 1024 characters: inside the selection's lines while the panel has the
 // focus, even when the selection is empty.
-bool DrawsSelectionPieces(int32_t line, bool hasFocus, int32_t selectionStartLine,
-                          int32_t selectionEndLine);
+bool DrawsSelectionPieces(int32_t line, bool hasFocus, int32_t selectionStartLine, int32_t selectionEndLine);
 
 struct ColumnRange {
     int32_t begin = 0;
@@ -58,9 +56,8 @@ struct ColumnRange {
 // The selected source columns of a line inside the selection's lines: from
 // the start column on the start line (else 0) to the end column on the end
 // line (else the line's end column).
-ColumnRange SelectedSourceColumns(int32_t line, int32_t selectionStartLine,
-                                  int32_t selectionStartColumn, int32_t selectionEndLine,
-                                  int32_t selectionEndColumn, int32_t lineEndColumn);
+ColumnRange SelectedSourceColumns(int32_t line, int32_t selectionStartLine, int32_t selectionStartColumn,
+                                  int32_t selectionEndLine, int32_t selectionEndColumn, int32_t lineEndColumn);
 
 // The display columns of the three pieces of a selected line; a piece with
 // begin == end is not drawn. Columns are kept inside the displayed text.
@@ -70,7 +67,6 @@ struct SelectionPieces {
     ColumnRange after;
 };
 
-SelectionPieces SplitSelectedLine(int32_t selectedBeginColumn, int32_t selectedEndColumn,
-                                  int32_t displayLength);
+SelectionPieces SplitSelectedLine(int32_t selectedBeginColumn, int32_t selectedEndColumn, int32_t displayLength);
 
 }  // namespace panel_painting

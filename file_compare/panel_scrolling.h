@@ -8,14 +8,14 @@
 // carries out what these functions decide.
 namespace panel_scrolling {
 
-constexpr int32_t kDocumentWidth = 5120;         // same for every file, whatever its lines
-constexpr int32_t kArrowStep = 8;                // pixels per arrow click, both bars
-constexpr int32_t kMaxScrollBarUnits = 32000;    // vertical ranges stay within this
+constexpr int32_t kDocumentWidth = 5120;             // same for every file, whatever its lines
+constexpr int32_t kArrowStep = 8;                    // pixels per arrow click, both bars
+constexpr int32_t kMaxScrollBarUnits = 32000;        // vertical ranges stay within this
 constexpr int32_t kMaxScrollWindowDistance = 31999;  // the platform scrolls 16-bit distances
-constexpr int32_t kMergeBoxColumnWidth = 14;     // merge boxes sit at the right edge
-constexpr int32_t kWheelDelta = 120;             // one wheel notch
-constexpr int32_t kWheelDeltaPerPixel = 4;       // so one notch scrolls 30 pixels
-constexpr int32_t kWheelStepLimit = 16;          // wheel moves in steps of at most this
+constexpr int32_t kMergeBoxColumnWidth = 14;         // merge boxes sit at the right edge
+constexpr int32_t kWheelDelta = 120;                 // one wheel notch
+constexpr int32_t kWheelDeltaPerPixel = 4;           // so one notch scrolls 30 pixels
+constexpr int32_t kWheelStepLimit = 16;              // wheel moves in steps of at most this
 
 struct PixelRect {
     int32_t left, top, right, bottom;
@@ -48,8 +48,7 @@ int32_t PositionToThumb(int32_t position, int32_t unit);
 // The vertical position after the sizes changed (resize, new line height):
 // pulled back so that the document's end is not above the client area's
 // bottom, and never beyond what a line move could reach.
-int32_t KeepDocumentEndInView(int32_t documentHeight, int32_t verticalPosition,
-                              int32_t clientHeight);
+int32_t KeepDocumentEndInView(int32_t documentHeight, int32_t verticalPosition, int32_t clientHeight);
 
 struct ScrollBarSettings {
     int32_t minimum = 0;
@@ -92,8 +91,8 @@ enum class ScrollCode : int32_t {
 struct ScrollMove {
     int32_t newPosition = 0;
     bool moved = false;
-    int32_t distance = 0;            // old - new: how far the contents move
-    bool repaintAll = false;         // too far to scroll: invalidate, re-place the caret
+    int32_t distance = 0;                   // old - new: how far the contents move
+    bool repaintAll = false;                // too far to scroll: invalidate, re-place the caret
     bool invalidateMergeBoxColumn = false;  // before the contents move
     bool setBarPosition = false;
     int32_t barPosition = 0;
@@ -102,10 +101,10 @@ struct ScrollMove {
 };
 
 // `thumb` is the bar's thumb position, used by the thumb codes only.
-ScrollMove VerticalScroll(ScrollCode code, int32_t thumb, const PanelGeometry& geometry,
-                          int32_t verticalUnit, bool delayedLink);
-ScrollMove HorizontalScroll(ScrollCode code, int32_t thumb, const PanelGeometry& geometry,
-                            bool delayedLink, bool enableMerging);
+ScrollMove VerticalScroll(ScrollCode code, int32_t thumb, const PanelGeometry& geometry, int32_t verticalUnit,
+                          bool delayedLink);
+ScrollMove HorizontalScroll(ScrollCode code, int32_t thumb, const PanelGeometry& geometry, bool delayedLink,
+                            bool enableMerging);
 
 // The client rectangle of the merge box column, repainted on horizontal moves.
 PixelRect MergeBoxColumn(int32_t clientWidth, int32_t clientHeight);
@@ -123,9 +122,8 @@ struct LinkedScroll {
     int32_t horizontalBarPosition = 0;
 };
 
-LinkedScroll ScrollToLinked(int32_t horizontalPosition, int32_t centreY,
-                            const PanelGeometry& geometry, int32_t verticalUnit,
-                            bool linkVertically, bool linkHorizontally, bool enableMerging);
+LinkedScroll ScrollToLinked(int32_t horizontalPosition, int32_t centreY, const PanelGeometry& geometry,
+                            int32_t verticalUnit, bool linkVertically, bool linkHorizontally, bool enableMerging);
 
 // One wheel message: the accumulator after it and where the panel goes.
 struct WheelScroll {
@@ -134,8 +132,7 @@ struct WheelScroll {
     bool moved = false;  // then step there with WheelSteps, linking after each step
 };
 
-WheelScroll AccumulateWheel(int32_t accumulator, int32_t wheelDelta,
-                            const PanelGeometry& geometry);
+WheelScroll AccumulateWheel(int32_t accumulator, int32_t wheelDelta, const PanelGeometry& geometry);
 // The next step of remaining = position - target: the position decreases by
 // it and the contents move by it.
 int32_t WheelStep(int32_t remaining);

@@ -6,39 +6,67 @@
 
 namespace panel_input {
 
-bool operator==(const TextPosition& a, const TextPosition& b) { return a.line == b.line && a.column == b.column; }
-bool operator!=(const TextPosition& a, const TextPosition& b) { return !(a == b); }
-bool operator<(const TextPosition& a, const TextPosition& b) {
+bool operator==(const TextPosition& a, const TextPosition& b)
+{
+    return a.line == b.line && a.column == b.column;
+}
+bool operator!=(const TextPosition& a, const TextPosition& b)
+{
+    return !(a == b);
+}
+bool operator<(const TextPosition& a, const TextPosition& b)
+{
     return a.line < b.line || (a.line == b.line && a.column < b.column);
 }
 
-TextPosition PanelSelection::Start() const { return std::min(Anchor(), Caret()); }
-TextPosition PanelSelection::End() const { return std::max(Anchor(), Caret()); }
+TextPosition PanelSelection::Start() const
+{
+    return std::min(Anchor(), Caret());
+}
+TextPosition PanelSelection::End() const
+{
+    return std::max(Anchor(), Caret());
+}
 
-bool operator==(const PanelSelection& a, const PanelSelection& b) {
+bool operator==(const PanelSelection& a, const PanelSelection& b)
+{
     return a.Anchor() == b.Anchor() && a.Caret() == b.Caret();
 }
-bool operator!=(const PanelSelection& a, const PanelSelection& b) { return !(a == b); }
+bool operator!=(const PanelSelection& a, const PanelSelection& b)
+{
+    return !(a == b);
+}
 
-bool operator==(const TextSpan& a, const TextSpan& b) { return a.from == b.from && a.to == b.to; }
+bool operator==(const TextSpan& a, const TextSpan& b)
+{
+    return a.from == b.from && a.to == b.to;
+}
 
-bool operator==(const PixelRect& a, const PixelRect& b) {
+bool operator==(const PixelRect& a, const PixelRect& b)
+{
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-int32_t TextLeft(bool showLineNumbers) { return kTextIndent + (showLineNumbers ? kLineNumberWidth : 0); }
+int32_t TextLeft(bool showLineNumbers)
+{
+    return kTextIndent + (showLineNumbers ? kLineNumberWidth : 0);
+}
 
-std::vector<TextSpan> ChangedSelectionSpans(const PanelSelection& before, const PanelSelection& after) {
-    if (before == after) return {};
+std::vector<TextSpan> ChangedSelectionSpans(const PanelSelection& before, const PanelSelection& after)
+{
+    if (before == after)
+        return {};
     TextPosition ends[4] = {before.Anchor(), before.Caret(), after.Anchor(), after.Caret()};
     std::sort(ends, ends + 4);
     return {TextSpan{ends[0], ends[1]}, TextSpan{ends[2], ends[3]}};
 }
 
-std::vector<PixelRect> SpanRepaintRects(const TextSpan& span, const PanelGeometry& geometry, PanelTextLayout& layout) {
+std::vector<PixelRect> SpanRepaintRects(const TextSpan& span, const PanelGeometry& geometry, PanelTextLayout& layout)
+{
     std::vector<PixelRect> rects;
     const int32_t h = geometry.lineHeight;
-    if (h <= 0) return rects;
+    if (h <= 0)
+        return rects;
     // Lines outside the client area would only give rectangles the platform
     // clips away; skipping them spares measuring a whole file's lines.
     const int32_t firstShown = geometry.verticalPosition / h;
@@ -60,7 +88,8 @@ std::vector<PixelRect> SpanRepaintRects(const TextSpan& span, const PanelGeometr
 }
 
 std::vector<PixelRect> SelectionRepaintRects(const PanelSelection& before, const PanelSelection& after,
-                                             const PanelGeometry& geometry, PanelTextLayout& layout) {
+                                             const PanelGeometry& geometry, PanelTextLayout& layout)
+{
     std::vector<PixelRect> rects;
     for (const TextSpan& span : ChangedSelectionSpans(before, after)) {
         const std::vector<PixelRect> spanRects = SpanRepaintRects(span, geometry, layout);
@@ -69,9 +98,10 @@ std::vector<PixelRect> SelectionRepaintRects(const PanelSelection& before, const
     return rects;
 }
 
-ClientPoint CaretClientPosition(const PanelGeometry& geometry, bool hasLines, int32_t caretLine,
-                                int32_t caretTextWidth) {
-    if (!hasLines) return {kTextIndent, 0};
+ClientPoint CaretClientPosition(const PanelGeometry& geometry, bool hasLines, int32_t caretLine, int32_t caretTextWidth)
+{
+    if (!hasLines)
+        return {kTextIndent, 0};
     ClientPoint point;
     point.x = TextLeft(geometry.showLineNumbers) + caretTextWidth - geometry.horizontalPosition -
               (caretTextWidth > 0 ? 1 : 0);
@@ -80,7 +110,8 @@ ClientPoint CaretClientPosition(const PanelGeometry& geometry, bool hasLines, in
 }
 
 ScrollDelta SelectionVisibleScroll(const PanelSelection& selection, bool caretOnly, const PanelGeometry& geometry,
-                                   PanelTextLayout& layout) {
+                                   PanelTextLayout& layout)
+{
     const int32_t h = geometry.lineHeight;
     const int32_t yC = h * selection.caretLine;
     const int32_t xC = selection.caretColumn == 0 ? 0 : layout.WidthTo(selection.caretLine, selection.caretColumn);
@@ -100,29 +131,35 @@ ScrollDelta SelectionVisibleScroll(const PanelSelection& selection, bool caretOn
         delta.dy = p - std::min(yA, yC);
     } else {
         const int32_t bottom = p + geometry.clientHeight - h;
-        if (yC >= bottom || yA >= bottom) delta.dy = bottom - std::max(yA, yC);
+        if (yC >= bottom || yA >= bottom)
+            delta.dy = bottom - std::max(yA, yC);
     }
     const int32_t q = geometry.horizontalPosition;
     if (xC < q || xA < q) {
         delta.dx = q - std::min(xA, xC);
     } else {
         const int32_t right = q + geometry.clientWidth - TextLeft(geometry.showLineNumbers);
-        if (xC >= right || xA >= right) delta.dx = right - std::max(xA, xC);
+        if (xC >= right || xA >= right)
+            delta.dx = right - std::max(xA, xC);
     }
     return delta;
 }
 
-int32_t HitTestLine(const PanelGeometry& geometry, int32_t y) {
+int32_t HitTestLine(const PanelGeometry& geometry, int32_t y)
+{
     const int32_t plane = std::max(0, std::min(y + geometry.verticalPosition, geometry.documentHeight - 2));
     return geometry.lineHeight > 0 ? plane / geometry.lineHeight : 0;
 }
 
-int32_t HitTestTextX(const PanelGeometry& geometry, int32_t x) {
+int32_t HitTestTextX(const PanelGeometry& geometry, int32_t x)
+{
     return x - TextLeft(geometry.showLineNumbers) + geometry.horizontalPosition;
 }
 
-uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents) {
-    if (extents.empty()) return 0;
+uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents)
+{
+    if (extents.empty())
+        return 0;
     auto distance = [textX](int32_t caretX) {
         return caretX > textX ? int64_t{caretX} - textX : int64_t{textX} - caretX;
     };
@@ -131,20 +168,25 @@ uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents
     const uint32_t count = static_cast<uint32_t>(extents.size());
     for (uint32_t i = 1; i < count; ++i) {
         const int64_t d = distance(extents[i - 1]);
-        if (d >= bestDistance) return best;
+        if (d >= bestDistance)
+            return best;
         best = i;
         bestDistance = d;
     }
-    if (distance(extents[count - 1]) < bestDistance) best = count;
+    if (distance(extents[count - 1]) < bestDistance)
+        best = count;
     return best;
 }
 
-int32_t HitTestColumn(int32_t textX, const std::vector<int32_t>* extents, const ExpandedLine& preparedLine) {
-    if (textX <= 0 || extents == nullptr) return 0;
+int32_t HitTestColumn(int32_t textX, const std::vector<int32_t>* extents, const ExpandedLine& preparedLine)
+{
+    if (textX <= 0 || extents == nullptr)
+        return 0;
     return static_cast<int32_t>(preparedLine.ColumnToSource(NearestDisplayColumn(textX, *extents)));
 }
 
-CaretState CaretAfterHit(const CaretState& state, TextPosition hit, bool extend) {
+CaretState CaretAfterHit(const CaretState& state, TextPosition hit, bool extend)
+{
     CaretState next = state;
     next.selection.caretLine = hit.line;
     next.selection.caretColumn = hit.column;

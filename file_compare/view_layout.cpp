@@ -5,14 +5,14 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kFieldHeight = 22;
 constexpr int kLineNumberWidth = 40;
-constexpr int kFieldLeft = 56;      // right of the first line-number field
-constexpr int kTopOfBorders = 38;   // below the first row of fields
-constexpr int kLinkingGap = 48;     // between the borders side by side
+constexpr int kFieldLeft = 56;     // right of the first line-number field
+constexpr int kTopOfBorders = 38;  // below the first row of fields
+constexpr int kLinkingGap = 48;    // between the borders side by side
 constexpr int kBrowseWidth = 18;
 constexpr int kBrowseFromRight = 34;
 constexpr int kHistoryWidth = 14;
 constexpr int kHistoryFromRight = 16;
-constexpr int kButtonDrop = 2;      // buttons sit 2 pixels below their field's top
+constexpr int kButtonDrop = 2;  // buttons sit 2 pixels below their field's top
 
 // The first border's share: the integer part of percentage * extent,
 // divided by 100 with integer division.
@@ -24,8 +24,7 @@ int FirstShare(double percentage, int extent)
 void PlaceButtonsInField(ViewChildrenLayout& out, int side, int fieldRight, int fieldTop, int buttonHeight)
 {
     out.browseButton[side] = {fieldRight - kBrowseFromRight, fieldTop + kButtonDrop, kBrowseWidth, buttonHeight};
-    out.historyButton[side] = {fieldRight - kHistoryFromRight, fieldTop + kButtonDrop, kHistoryWidth,
-                               buttonHeight};
+    out.historyButton[side] = {fieldRight - kHistoryFromRight, fieldTop + kButtonDrop, kHistoryWidth, buttonHeight};
 }
 
 }  // namespace
@@ -101,8 +100,7 @@ ViewOverlayLayout LayOutViewOverlays(const ViewLayoutInput& input, const ViewChi
     return out;
 }
 
-double SplitPercentageForDrag(int x, int y, int clientWidth, int clientHeight, bool stacked,
-                              double currentPercentage)
+double SplitPercentageForDrag(int x, int y, int clientWidth, int clientHeight, bool stacked, double currentPercentage)
 {
     const int offset = stacked ? y - 42 : x - 32;
     const int span = stacked ? clientHeight - 54 : clientWidth - 64;

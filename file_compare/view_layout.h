@@ -12,7 +12,7 @@ constexpr double kMinimumSplitPercentage = 15.0;
 constexpr double kMaximumSplitPercentage = 85.0;
 
 struct ViewLayoutInput {
-    int clientWidth = 0;   // full client size
+    int clientWidth = 0;  // full client size
     int clientHeight = 0;
     bool frameMaximised = false;  // the client loses 2 rows at top and bottom
     bool stacked = false;         // panels one above the other
@@ -67,8 +67,7 @@ ViewOverlayLayout LayOutViewOverlays(const ViewLayoutInput& input, const ViewChi
 // The split percentage for a drag of the grip to (x, y) in client
 // coordinates, held within 15 ... 85. A view too small to split keeps the
 // current percentage.
-double SplitPercentageForDrag(int x, int y, int clientWidth, int clientHeight, bool stacked,
-                              double currentPercentage);
+double SplitPercentageForDrag(int x, int y, int clientWidth, int clientHeight, bool stacked, double currentPercentage);
 
 // A double click on the grip restores the even split; true when it changed.
 bool ResetSplitPercentage(double& percentage);

@@ -46,8 +46,9 @@ bool ReadFolderIdentity(const std::string& folderPath, uint32_t& volumeSerial, u
                         uint64_t& creationTime)
 {
     const std::string path = folderPath + ".";
-    HANDLE folder = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE folder =
+        CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (folder == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION info;
@@ -121,8 +122,8 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
 
     const std::string searchSpecification = folderPath + "*";
     WIN32_FIND_DATAA found;
-    HANDLE first = FindFirstFileExA(searchSpecification.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
-                                    FIND_FIRST_EX_LARGE_FETCH);
+    HANDLE first = FindFirstFileExA(searchSpecification.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                    nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (first == INVALID_HANDLE_VALUE) {
         const DWORD systemError = GetLastError();
         throw Error{Error::CannotList, searchSpecification, systemError};

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/document.h"
-#include "shell/common/frame_activation.h"
 #include "options/settings_store.h"
 #include "shell/common/application_services.h"
+#include "shell/common/frame_activation.h"
 
 namespace {
 
@@ -14,9 +14,8 @@ constexpr int kDefaultHeight = 384;
 
 }  // namespace
 
-bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                                       FrameCreateContext* context, const char* className,
-                                       bool addToTitle)
+bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                                       const char* className, bool addToTitle)
 {
     // A folder window is a top-level window of its own, never owned.
     (void)parent;
@@ -64,24 +63,20 @@ void CFolderComparisonFrame::OnUpdateFrameTitle()
     if (!Handle())
         return;
     Document* document = ActiveDocument();
-    std::string title = document && !document->Title().empty()
-                            ? document->Title() + " - Folder Comparison"
-                            : std::string("Folder Comparison");
+    std::string title = document && !document->Title().empty() ? document->Title() + " - Folder Comparison"
+                                                               : std::string("Folder Comparison");
     SetWindowTextA(Handle(), title.c_str());
 }
 
 LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ACTIVATE:
-        ReportFrameActivation(*this, wParam, lParam);
-        break;
+    case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
     case WM_DESTROY:
         RememberSize();
         ReportFrameDestroyed(*this);
         break;
-    default:
-        break;
+    default: break;
     }
     return FrameWindow::WindowProc(message, wParam, lParam);
 }

@@ -7,9 +7,8 @@ class CFolderComparisonFrame : public FrameWindow {
 public:
     // Sized as the user last left a folder window (512 x 384 at first),
     // inside the desktop's work area.
-    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                   FrameCreateContext* context, const char* className,
-                   bool addToTitle = true) override;
+    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                   const char* className, bool addToTitle = true) override;
     // "<document title> - Folder Comparison", or "Folder Comparison" alone.
     void OnUpdateFrameTitle() override;
 

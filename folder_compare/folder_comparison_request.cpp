@@ -4,8 +4,7 @@
 
 FolderComparisonRequest::FolderComparisonRequest(std::string firstFolder, std::string secondFolder)
     : firstFolder(std::move(firstFolder)), secondFolder(std::move(secondFolder))
-{
-}
+{}
 
 FolderComparisonRequest::~FolderComparisonRequest() = default;
 

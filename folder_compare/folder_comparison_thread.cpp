@@ -8,12 +8,12 @@
 #include "engine/diff_constants.h"
 #include "engine/diff_errors.h"
 #include "engine/diff_results.h"
-#include "folder_compare/background_scan.h"
 #include "engine/jobs/diff_thread.h"
+#include "folder_compare/background_scan.h"
 #include "folder_compare/entry_info_windows.h"
 #include "folder_compare/file_list.h"
-#include "foundation/kx_exceptions.h"
 #include "folder_compare/pair_comparer.h"
+#include "foundation/kx_exceptions.h"
 #include "options/settings_store.h"
 
 namespace {
@@ -125,8 +125,8 @@ void CFolderComparisonThread::TakeStopEvent(void* jobStopEvent)
 {
     HANDLE source = static_cast<HANDLE>(jobStopEvent);
     HANDLE copy = nullptr;
-    if (source && DuplicateHandle(GetCurrentProcess(), source, GetCurrentProcess(), &copy, 0, FALSE,
-                                  DUPLICATE_SAME_ACCESS)) {
+    if (source &&
+        DuplicateHandle(GetCurrentProcess(), source, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
         stopEvent_ = copy;
         ownsStopEvent_ = true;
         stopSignal_.Reset(stopEvent_);
@@ -196,9 +196,8 @@ int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, con
         return PairEqual;
     int result = QuickPairResult(firstInfo, secondInfo);
     if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0) {
-        const int tabWidth = settings_.GetInteger(IntegerSlot::ExpandTabs) != 0
-                                 ? settings_.GetInteger(IntegerSlot::ExpandTabsTo)
-                                 : -1;
+        const int tabWidth =
+            settings_.GetInteger(IntegerSlot::ExpandTabs) != 0 ? settings_.GetInteger(IntegerSlot::ExpandTabsTo) : -1;
         // Equal bytes are equal text under any option: most pairs of a
         // real tree are settled without building a comparison.
         if (firstInfo.found && secondInfo.found && firstInfo.size == secondInfo.size &&
@@ -236,8 +235,7 @@ void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
     SendFinalReports();
 }
 
-void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second,
-                                       bool& stopped)
+void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second, bool& stopped)
 {
     // The slot holds the negation of RecursiveFolderComparison.
     const bool recurse = settings_.GetInteger(IntegerSlot::RecursiveFolderComparisonNegated) == 0;
@@ -362,8 +360,7 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                 SendPathStatus(firstName);
                 const EntryInfo& firstInfo = firstListing.infos[step.first];
                 const EntryInfo& secondInfo = secondListing.infos[step.second];
-                const int result =
-                    pairs.empty() ? compareListed(step, readBlocks_) : comparer.Result(pairIndex++);
+                const int result = pairs.empty() ? compareListed(step, readBlocks_) : comparer.Result(pairIndex++);
                 const PairStates states = StatesOfPairResult(result);
                 AddEntry(request, stacks, states.first, states.second, firstName, secondName, firstInfo, secondInfo);
                 done += 2;
@@ -375,8 +372,7 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
             } else {
                 const std::string& name = second[step.second];
                 const EntryInfo& info = secondListing.infos[step.second];
-                AddEntry(request, stacks, FolderItemState::Inserted, FolderItemState::Inserted, "", name, info,
-                         info);
+                AddEntry(request, stacks, FolderItemState::Inserted, FolderItemState::Inserted, "", name, info, info);
                 done += 1;
             }
             SendProgress(ProgressPercent(done, total));

@@ -25,10 +25,10 @@ public:
     static constexpr UINT kRetestMessage = 0x501;   // CFolderRetestInfo*
 
     // Reports to the report window; lParam this thread's id.
-    static constexpr UINT kJobEndedReport = 0x501;       // wParam 0
-    static constexpr UINT kStatusTextReport = 0x502;     // wParam a new[]-made text the receiver deletes[]
-    static constexpr UINT kProgressReport = 0x503;       // wParam percent 0-100
-    static constexpr UINT kResultsReadyReport = 0x504;   // wParam 0
+    static constexpr UINT kJobEndedReport = 0x501;      // wParam 0
+    static constexpr UINT kStatusTextReport = 0x502;    // wParam a new[]-made text the receiver deletes[]
+    static constexpr UINT kProgressReport = 0x503;      // wParam percent 0-100
+    static constexpr UINT kResultsReadyReport = 0x504;  // wParam 0
 
     // Throws KxExResourceAllocationFailed when the started event cannot be made.
     CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow);

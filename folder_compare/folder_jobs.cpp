@@ -19,7 +19,8 @@ namespace {
 // its stop event, and its reference goes back if the job message could not
 // be posted.
 template <typename Record>
-void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT jobMessage, Record* record) {
+void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT jobMessage, Record* record)
+{
     bool referenced = false;
     try {
         registry.StartJob(
@@ -34,17 +35,20 @@ void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT j
                 referenced = true;
             });
     } catch (...) {
-        if (referenced) record->Release();
+        if (referenced)
+            record->Release();
         throw;
     }
 }
 
 }  // namespace
 
-void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request) {
+void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request)
+{
     StartFolderWorker(registry, owner, jobId, kJobCompareMessage, request);
 }
 
-void StartRetestJob(JobRegistry& registry, JobOwner* owner, int jobId, CFolderRetestInfo* info) {
+void StartRetestJob(JobRegistry& registry, JobOwner* owner, int jobId, CFolderRetestInfo* info)
+{
     StartFolderWorker(registry, owner, jobId, kJobRetestMessage, info);
 }

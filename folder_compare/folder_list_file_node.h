@@ -9,9 +9,7 @@
 // in an anchor), so it belongs to one comparison. The list window names this
 // class CFolderListBox::FileNode (an alias, so that the rows stay free of
 // window code).
-class FolderListFileNode : public CListNode,
-                           public CListSelection::Selectable,
-                           public CFolderRetestInfo::Retestable {
+class FolderListFileNode : public CListNode, public CListSelection::Selectable, public CFolderRetestInfo::Retestable {
 public:
     explicit FolderListFileNode(const EntryPair* pair) : pair_(pair) {}
 
@@ -39,10 +37,7 @@ public:
     FolderItem* SecondReal() const;
 
     static FolderListFileNode* From(CListNode* node) { return static_cast<FolderListFileNode*>(node); }
-    static FolderListFileNode* From(CListSelection::Selectable* row)
-    {
-        return static_cast<FolderListFileNode*>(row);
-    }
+    static FolderListFileNode* From(CListSelection::Selectable* row) { return static_cast<FolderListFileNode*>(row); }
     static FolderListFileNode* From(CFolderRetestInfo::Retestable* row)
     {
         return static_cast<FolderListFileNode*>(row);

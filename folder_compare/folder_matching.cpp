@@ -90,18 +90,16 @@ int CompareNamesIgnoringCase(const std::string& a, const std::string& b)
 
 void SortPaths(std::vector<std::string>& paths)
 {
-    std::stable_sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
-        return CompareNamesIgnoringCase(a, b) < 0;
-    });
+    std::stable_sort(paths.begin(), paths.end(),
+                     [](const std::string& a, const std::string& b) { return CompareNamesIgnoringCase(a, b) < 0; });
 }
 
 void SortPaths(std::vector<std::string>& paths, std::vector<EntryInfo>& infos)
 {
     std::vector<uint32_t> order(paths.size());
     std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&paths](uint32_t a, uint32_t b) {
-        return CompareNamesIgnoringCase(paths[a], paths[b]) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&paths](uint32_t a, uint32_t b) { return CompareNamesIgnoringCase(paths[a], paths[b]) < 0; });
     std::vector<std::string> sortedPaths;
     std::vector<EntryInfo> sortedInfos;
     sortedPaths.reserve(paths.size());
@@ -151,14 +149,10 @@ BlockKind KindOfBlock(const DiffResults& results, const DiffBlock& block)
     else if (block.secondCount != 0)
         mark = results.GetLineState(1, block.secondStart);
     switch (mark) {
-    case DiffConstants::Removed:
-        return BlockKind::Removed;
-    case DiffConstants::Inserted:
-        return BlockKind::Inserted;
-    case DiffConstants::Changed:
-        return BlockKind::Changed;
-    default:
-        return BlockKind::Unchanged;
+    case DiffConstants::Removed: return BlockKind::Removed;
+    case DiffConstants::Inserted: return BlockKind::Inserted;
+    case DiffConstants::Changed: return BlockKind::Changed;
+    default: return BlockKind::Unchanged;
     }
 }
 
@@ -219,14 +213,10 @@ int QuickPairResult(const EntryInfo& first, const EntryInfo& second)
 PairStates StatesOfPairResult(int result)
 {
     switch (result) {
-    case PairEqual:
-        return {FolderItemState::Unchanged, FolderItemState::Unchanged};
-    case PairFirstNewer:
-        return {FolderItemState::ChangedNewer, FolderItemState::Changed};
-    case PairSecondNewer:
-        return {FolderItemState::Changed, FolderItemState::ChangedNewer};
-    default:
-        return {FolderItemState::Changed, FolderItemState::Changed};
+    case PairEqual: return {FolderItemState::Unchanged, FolderItemState::Unchanged};
+    case PairFirstNewer: return {FolderItemState::ChangedNewer, FolderItemState::Changed};
+    case PairSecondNewer: return {FolderItemState::Changed, FolderItemState::ChangedNewer};
+    default: return {FolderItemState::Changed, FolderItemState::Changed};
     }
 }
 

@@ -358,8 +358,7 @@ bool FolderResultsModel::HideSelected(FolderRowRules& rules)
     return true;
 }
 
-CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFolder,
-                                                     const std::string& secondFolder)
+CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFolder, const std::string& secondFolder)
 {
     CFolderRetestInfo* info = nullptr;
     for (FileNode* row : GetSelectedShownRows()) {
@@ -379,8 +378,7 @@ CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFol
     return info;
 }
 
-size_t FolderResultsModel::ApplyRetestResults(CFolderRetestInfo& info, size_t taken,
-                                              std::vector<FileNode*>* shownRows)
+size_t FolderResultsModel::ApplyRetestResults(CFolderRetestInfo& info, size_t taken, std::vector<FileNode*>* shownRows)
 {
     if (&info != retest_)
         return taken;

@@ -133,8 +133,7 @@ public:
     // Rows among them that are shown are added to `shownRows` for redrawing.
     // An info this list did not prepare last (an older re-test, or one whose
     // rows a refresh deleted) changes nothing.
-    size_t ApplyRetestResults(CFolderRetestInfo& info, size_t taken,
-                              std::vector<FileNode*>* shownRows = nullptr);
+    size_t ApplyRetestResults(CFolderRetestInfo& info, size_t taken, std::vector<FileNode*>* shownRows = nullptr);
 
 private:
     struct Position {

@@ -4,8 +4,7 @@
 
 CFolderRetestInfo::CFolderRetestInfo(std::string firstFolder, std::string secondFolder)
     : firstFolder(std::move(firstFolder)), secondFolder(std::move(secondFolder))
-{
-}
+{}
 
 CFolderRetestInfo::~CFolderRetestInfo() = default;
 

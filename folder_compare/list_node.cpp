@@ -149,8 +149,8 @@ CListNode* CListNode::GetPrevInOrder() const
 
 bool CListNode::CanLink(const CListNode* node) const
 {
-    return node && node != this && !node->GetParentNode() && !node->GetPrevSibling() &&
-           !node->GetNextSibling() && !IsDescendantOf(node);
+    return node && node != this && !node->GetParentNode() && !node->GetPrevSibling() && !node->GetNextSibling() &&
+           !IsDescendantOf(node);
 }
 
 bool CListNode::InsertFirstChild(CListNode* node)

@@ -26,8 +26,7 @@ PairComparer::~PairComparer()
 void PairComparer::RunHelper()
 {
     std::vector<char> scratch;
-    while (!cancelled_.load() && CompareNext(scratch)) {
-    }
+    while (!cancelled_.load() && CompareNext(scratch)) {}
 }
 
 bool PairComparer::CompareNext(std::vector<char>& scratch)

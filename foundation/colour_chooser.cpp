@@ -20,8 +20,8 @@ UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     const auto* options = reinterpret_cast<const CHOOSECOLORA*>(lParam);
     char title[256] = "";
-    if (options && LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(options->lCustData),
-                               title, sizeof title) > 0)
+    if (options &&
+        LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(options->lCustData), title, sizeof title) > 0)
         SetWindowTextA(dialog, title);
     return TRUE;  // the system picks the first control to focus
 }

@@ -10,13 +10,15 @@ struct DottedLineTools {
 };
 DottedLineTools tools;
 
-bool IsPrinter(HDC dc) {
+bool IsPrinter(HDC dc)
+{
     const int technology = GetDeviceCaps(dc, TECHNOLOGY);
     return technology == DT_RASPRINTER || technology == DT_PLOTTER;
 }
 
 // [from, to) along one axis, as LineTo covers it.
-void Span(LONG from, LONG to, LONG& low, LONG& high) {
+void Span(LONG from, LONG to, LONG& low, LONG& high)
+{
     if (from <= to) {
         low = from;
         high = to;
@@ -26,7 +28,8 @@ void Span(LONG from, LONG to, LONG& low, LONG& high) {
     }
 }
 
-void DrawWithPen(HDC dc, POINT from, POINT to) {
+void DrawWithPen(HDC dc, POINT from, POINT to)
+{
     const HGDIOBJ oldPen = SelectObject(dc, tools.pen);
     POINT oldPosition{};
     MoveToEx(dc, from.x, from.y, &oldPosition);
@@ -36,7 +39,8 @@ void DrawWithPen(HDC dc, POINT from, POINT to) {
 }
 
 // The pattern brush is monochrome: it takes its colours from the dc.
-void FillWithPattern(HDC dc, POINT from, POINT to) {
+void FillWithPattern(HDC dc, POINT from, POINT to)
+{
     RECT line{};
     if (from.y == to.y) {
         Span(from.x, to.x, line.left, line.right);
@@ -55,8 +59,10 @@ void FillWithPattern(HDC dc, POINT from, POINT to) {
 }
 }  // namespace
 
-void InitDottedLines() {
-    if (tools.ready) return;
+void InitDottedLines()
+{
+    if (tools.ready)
+        return;
     tools.ready = true;
     // The top bit of GetVersion is clear on the NT family only.
     tools.isNt = (GetVersion() & 0x80000000u) == 0;
@@ -70,19 +76,26 @@ void InitDottedLines() {
     // Rows are word-aligned; one bit per pixel, alternating rows 0x55 and 0xAA.
     static const WORD kCheckerboard[8] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
     tools.pattern = CreateBitmap(8, 8, 1, 1, kCheckerboard);
-    if (tools.pattern) tools.brush = CreatePatternBrush(tools.pattern);
+    if (tools.pattern)
+        tools.brush = CreatePatternBrush(tools.pattern);
 }
 
-void ShutdownDottedLines() {
-    if (tools.brush) DeleteObject(tools.brush);
-    if (tools.pattern) DeleteObject(tools.pattern);
-    if (tools.pen) DeleteObject(tools.pen);
+void ShutdownDottedLines()
+{
+    if (tools.brush)
+        DeleteObject(tools.brush);
+    if (tools.pattern)
+        DeleteObject(tools.pattern);
+    if (tools.pen)
+        DeleteObject(tools.pen);
     tools = DottedLineTools();
 }
 
-void DrawDottedLine(HDC dc, POINT from, POINT to) {
+void DrawDottedLine(HDC dc, POINT from, POINT to)
+{
     if (tools.isNt || IsPrinter(dc)) {
-        if (tools.pen) DrawWithPen(dc, from, to);
+        if (tools.pen)
+            DrawWithPen(dc, from, to);
     } else if (tools.brush) {
         FillWithPattern(dc, from, to);
     }

@@ -7,38 +7,49 @@
 namespace {
 constexpr int kNumericFieldCount = 13;
 
-int32_t Saturate(int64_t value) {
+int32_t Saturate(int64_t value)
+{
     return static_cast<int32_t>(
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool IsBlank(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+bool IsBlank(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
 
 // A decimal as atoi reads it, but saturated instead of overflowing: settings
 // are user-editable text.
-int32_t ReadDecimal(const char* text) {
-    while (IsBlank(*text)) ++text;
+int32_t ReadDecimal(const char* text)
+{
+    while (IsBlank(*text))
+        ++text;
     const bool negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
+    if (*text == '-' || *text == '+')
+        ++text;
     int64_t value = 0;
     for (; *text >= '0' && *text <= '9'; ++text) {
         value = value * 10 + (*text - '0');
-        if (value > int64_t{1} << 32) break;  // saturates either way
+        if (value > int64_t{1} << 32)
+            break;  // saturates either way
     }
     return Saturate(negative ? -value : value);
 }
 
-void CopyFaceName(char (&target)[32], const char* name, size_t length) {
+void CopyFaceName(char (&target)[32], const char* name, size_t length)
+{
     length = std::min<size_t>(length, kMaxFaceNameLength);
     std::memcpy(target, name, length);
     target[length] = '\0';
 }
 
-bool ParseNumeric(const char* text, FontFields& fields) {
+bool ParseNumeric(const char* text, FontFields& fields)
+{
     int32_t values[kNumericFieldCount];
     for (int32_t& value : values) {
         const char* comma = std::strchr(text, ',');
-        if (!comma) return false;
+        if (!comma)
+            return false;
         value = ReadDecimal(text);
         text = comma + 1;
     }
@@ -49,13 +60,15 @@ bool ParseNumeric(const char* text, FontFields& fields) {
     fields.weight = values[4];
     uint8_t* bytes[] = {&fields.italic,       &fields.underline,     &fields.strikeOut, &fields.charSet,
                         &fields.outPrecision, &fields.clipPrecision, &fields.quality,   &fields.pitchAndFamily};
-    for (int i = 0; i < 8; ++i) *bytes[i] = static_cast<uint8_t>(values[5 + i]);
+    for (int i = 0; i < 8; ++i)
+        *bytes[i] = static_cast<uint8_t>(values[5 + i]);
     CopyFaceName(fields.faceName, text, std::strlen(text));
     return true;
 }
 
 // "10.Courier New (Bold)(Italic)": the face runs up to the first marker.
-void ParsePointForm(const char* text, const char* stop, ParsedFontDescription& result) {
+void ParsePointForm(const char* text, const char* stop, ParsedFontDescription& result)
+{
     // The Windows constants of the fonts older versions created.
     constexpr uint8_t kAnsiCharSet = 0, kOutTrueTypeOnly = 7, kClipStroke = 2, kProofQuality = 2, kVariablePitch = 2;
     constexpr int32_t kNormalWeight = 400, kBoldWeight = 700;
@@ -65,9 +78,12 @@ void ParsePointForm(const char* text, const char* stop, ParsedFontDescription& r
     const char* bold = std::strstr(face, "(Bold)");
     const char* italic = std::strstr(face, "(Italic)");
     const char* end = face + std::strlen(face);
-    if (bold) end = bold;
-    if (italic && italic < end) end = italic;
-    while (end > face && end[-1] == ' ') --end;
+    if (bold)
+        end = bold;
+    if (italic && italic < end)
+        end = italic;
+    while (end > face && end[-1] == ' ')
+        --end;
 
     FontFields& fields = result.fields;
     fields.weight = bold ? kBoldWeight : kNormalWeight;
@@ -81,11 +97,14 @@ void ParsePointForm(const char* text, const char* stop, ParsedFontDescription& r
 }
 }  // namespace
 
-ParsedFontDescription ParseFontDescription(const char* text) {
+ParsedFontDescription ParseFontDescription(const char* text)
+{
     ParsedFontDescription result{};
-    if (!text) return result;
+    if (!text)
+        return result;
     const char* stop = std::strpbrk(text, ".,");
-    if (!stop) return result;
+    if (!stop)
+        return result;
     if (*stop == '.') {
         ParsePointForm(text, stop, result);
         result.form = ParsedFontDescription::PointSize;
@@ -95,16 +114,19 @@ ParsedFontDescription ParseFontDescription(const char* text) {
     return result;
 }
 
-int32_t PointsToHeight(int points, int pixelsPerInch) {
+int32_t PointsToHeight(int points, int pixelsPerInch)
+{
     return Saturate(-((int64_t{points} * pixelsPerInch + 36) / 72));
 }
 
-void ScaleFontFields(FontFields& fields, int scalePercent) {
+void ScaleFontFields(FontFields& fields, int scalePercent)
+{
     fields.height = Saturate(int64_t{scalePercent} * fields.height / 100);
     fields.width = Saturate(int64_t{scalePercent} * fields.width / 100);
 }
 
-KxString FormatFontDescription(const FontFields& f) {
+KxString FormatFontDescription(const FontFields& f)
+{
     KxString text;
     // 5 x 11 + 8 x 3 + 13 commas + 31: always fits.
     text.Format(160, "%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,%.31s", static_cast<int>(f.height),

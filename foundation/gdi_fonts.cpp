@@ -6,7 +6,8 @@
 #include "foundation/font_description.h"
 
 namespace {
-FontFields FieldsOf(const LOGFONTA& font) {
+FontFields FieldsOf(const LOGFONTA& font)
+{
     FontFields fields{};
     fields.height = font.lfHeight;
     fields.width = font.lfWidth;
@@ -26,7 +27,8 @@ FontFields FieldsOf(const LOGFONTA& font) {
     return fields;
 }
 
-LOGFONTA LogFontOf(const FontFields& fields) {
+LOGFONTA LogFontOf(const FontFields& fields)
+{
     static_assert(sizeof(fields.faceName) == LF_FACESIZE, "face names must fit a LOGFONT");
     LOGFONTA font{};
     font.lfHeight = fields.height;
@@ -46,22 +48,30 @@ LOGFONTA LogFontOf(const FontFields& fields) {
     return font;
 }
 
-HFONT CreateMenuFontOfWeight(LONG weight) {
+HFONT CreateMenuFontOfWeight(LONG weight)
+{
     // The size of the structure before Vista added a field: older systems
     // reject the larger size, newer ones accept both.
     NONCLIENTMETRICSA metrics{};
     metrics.cbSize = offsetof(NONCLIENTMETRICSA, lfMessageFont) + sizeof(metrics.lfMessageFont);
-    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return nullptr;
-    if (weight) metrics.lfMenuFont.lfWeight = weight;
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
+        return nullptr;
+    if (weight)
+        metrics.lfMenuFont.lfWeight = weight;
     return CreateFontIndirectA(&metrics.lfMenuFont);
 }
 }  // namespace
 
-KxString WriteFontDescription(const LOGFONTA& font) { return FormatFontDescription(FieldsOf(font)); }
+KxString WriteFontDescription(const LOGFONTA& font)
+{
+    return FormatFontDescription(FieldsOf(font));
+}
 
-HFONT CreateFontFromDescription(HDC dc, const char* text, int scalePercent) {
+HFONT CreateFontFromDescription(HDC dc, const char* text, int scalePercent)
+{
     ParsedFontDescription description = ParseFontDescription(text);
-    if (description.form == ParsedFontDescription::Malformed) return nullptr;
+    if (description.form == ParsedFontDescription::Malformed)
+        return nullptr;
     if (description.form == ParsedFontDescription::PointSize)
         description.fields.height = PointsToHeight(description.points, GetDeviceCaps(dc, LOGPIXELSY));
     ScaleFontFields(description.fields, scalePercent);
@@ -69,16 +79,25 @@ HFONT CreateFontFromDescription(HDC dc, const char* text, int scalePercent) {
     return CreateFontIndirectA(&font);
 }
 
-bool ReadFontDescription(HDC dc, const char* text, LOGFONTA& result) {
+bool ReadFontDescription(HDC dc, const char* text, LOGFONTA& result)
+{
     const HFONT font = CreateFontFromDescription(dc, text, 100);
-    if (!font) return false;
+    if (!font)
+        return false;
     LOGFONTA read{};
     const bool ok = GetObjectA(font, sizeof(read), &read) == sizeof(read);
     DeleteObject(font);
-    if (ok) result = read;
+    if (ok)
+        result = read;
     return ok;
 }
 
-HFONT CreateMenuFont() { return CreateMenuFontOfWeight(0); }
+HFONT CreateMenuFont()
+{
+    return CreateMenuFontOfWeight(0);
+}
 
-HFONT CreateBoldMenuFont() { return CreateMenuFontOfWeight(FW_BOLD); }
+HFONT CreateBoldMenuFont()
+{
+    return CreateMenuFontOfWeight(FW_BOLD);
+}

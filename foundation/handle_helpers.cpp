@@ -2,7 +2,8 @@
 
 #include "foundation/kx_exceptions.h"
 
-HANDLE DuplicateOwnHandle(HANDLE handle) {
+HANDLE DuplicateOwnHandle(HANDLE handle)
+{
     HANDLE duplicate = nullptr;
     const HANDLE process = GetCurrentProcess();
     if (!DuplicateHandle(process, handle, process, &duplicate, 0, FALSE, DUPLICATE_SAME_ACCESS))
@@ -10,6 +11,8 @@ HANDLE DuplicateOwnHandle(HANDLE handle) {
     return duplicate;
 }
 
-void DeleteGdiObject(HGDIOBJ object) {
-    if (object) DeleteObject(object);
+void DeleteGdiObject(HGDIOBJ object)
+{
+    if (object)
+        DeleteObject(object);
 }

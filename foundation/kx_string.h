@@ -126,7 +126,19 @@ KxString operator+(const char* left, const KxString& right);
 // Equality is byte for byte; a null text counts as empty.
 bool operator==(const KxString& left, const KxString& right);
 bool operator==(const KxString& left, const char* right);
-inline bool operator==(const char* left, const KxString& right) { return right == left; }
-inline bool operator!=(const KxString& left, const KxString& right) { return !(left == right); }
-inline bool operator!=(const KxString& left, const char* right) { return !(left == right); }
-inline bool operator!=(const char* left, const KxString& right) { return !(right == left); }
+inline bool operator==(const char* left, const KxString& right)
+{
+    return right == left;
+}
+inline bool operator!=(const KxString& left, const KxString& right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const KxString& left, const char* right)
+{
+    return !(left == right);
+}
+inline bool operator!=(const char* left, const KxString& right)
+{
+    return !(right == left);
+}

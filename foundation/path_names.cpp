@@ -5,16 +5,25 @@
 #include <cstring>
 
 namespace {
-bool IsSeparator(char byte) { return byte == '\\' || byte == '/'; }
+bool IsSeparator(char byte)
+{
+    return byte == '\\' || byte == '/';
+}
 
-const char* Text(const char* text) { return text ? text : ""; }
+const char* Text(const char* text)
+{
+    return text ? text : "";
+}
 }  // namespace
 
-void SplitPath(const char* path, KxString& folder, KxString& name) {
+void SplitPath(const char* path, KxString& folder, KxString& name)
+{
     path = Text(path);
     const char* separator = std::strrchr(path, '\\');
-    if (!separator) separator = std::strrchr(path, '/');
-    if (!separator) separator = std::strchr(path, ':');
+    if (!separator)
+        separator = std::strrchr(path, '/');
+    if (!separator)
+        separator = std::strchr(path, ':');
     if (!separator) {
         folder = "";
         name = path;
@@ -24,27 +33,33 @@ void SplitPath(const char* path, KxString& folder, KxString& name) {
     name = separator + 1;
 }
 
-KxString JoinPath(const char* folder, const char* name) {
+KxString JoinPath(const char* folder, const char* name)
+{
     KxString path(folder);
     const size_t length = path.Length();
     if (length != 0) {
         const char last = path.At(length - 1);
-        if (!IsSeparator(last) && last != ':') path += '\\';
+        if (!IsSeparator(last) && last != ':')
+            path += '\\';
     }
     path += name;
     return path;
 }
 
-bool EndsWithSeparator(const char* path) {
+bool EndsWithSeparator(const char* path)
+{
     path = Text(path);
     const size_t length = std::strlen(path);
     return length != 0 && IsSeparator(path[length - 1]);
 }
 
-bool IsFolderPath(const char* path) {
+bool IsFolderPath(const char* path)
+{
     path = Text(path);
-    if (*path == '\0') return false;
-    if (EndsWithSeparator(path)) return true;
+    if (*path == '\0')
+        return false;
+    if (EndsWithSeparator(path))
+        return true;
 #ifdef _WIN32
     struct _stat status;
     return _stat(path, &status) == 0 && (status.st_mode & _S_IFDIR) != 0;

@@ -7,10 +7,13 @@ namespace {
 constexpr DWORD kValueBufferSize = 1024;
 
 // Splits at the last backslash. False when there is none.
-bool SplitKeyAndValue(const char* keyPathAndValueName, std::string& keyPath, const char*& valueName) {
-    if (!keyPathAndValueName) return false;
+bool SplitKeyAndValue(const char* keyPathAndValueName, std::string& keyPath, const char*& valueName)
+{
+    if (!keyPathAndValueName)
+        return false;
     const char* separator = std::strrchr(keyPathAndValueName, '\\');
-    if (!separator) return false;
+    if (!separator)
+        return false;
     keyPath.assign(keyPathAndValueName, separator);
     valueName = separator + 1;
     return true;
@@ -29,13 +32,16 @@ private:
 };
 }  // namespace
 
-bool ReadRegistryString(HKEY root, const char* keyPathAndValueName, KxString& result) {
+bool ReadRegistryString(HKEY root, const char* keyPathAndValueName, KxString& result)
+{
     std::string keyPath;
     const char* valueName = nullptr;
-    if (!SplitKeyAndValue(keyPathAndValueName, keyPath, valueName)) return false;
+    if (!SplitKeyAndValue(keyPathAndValueName, keyPath, valueName))
+        return false;
 
     HKEY key = nullptr;
-    if (RegOpenKeyExA(root, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExA(root, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
     KeyCloser closer(key);
 
     // One spare byte: stored strings need not end in a NUL, and a value may
@@ -45,7 +51,8 @@ bool ReadRegistryString(HKEY root, const char* keyPathAndValueName, KxString& re
     DWORD size = kValueBufferSize;
     if (RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS)
         return false;
-    if (size > kValueBufferSize) return false;
+    if (size > kValueBufferSize)
+        return false;
     value[size] = '\0';
 
     if (type == REG_SZ) {
@@ -57,7 +64,8 @@ bool ReadRegistryString(HKEY root, const char* keyPathAndValueName, KxString& re
         // less than the buffer.
         char expanded[kValueBufferSize] = {};
         const DWORD needed = ExpandEnvironmentStringsA(value, expanded, kValueBufferSize - 1);
-        if (needed == 0 || needed > kValueBufferSize - 1) return false;
+        if (needed == 0 || needed > kValueBufferSize - 1)
+            return false;
         expanded[kValueBufferSize - 1] = '\0';
         result = KxString(expanded);
         return true;
@@ -65,10 +73,12 @@ bool ReadRegistryString(HKEY root, const char* keyPathAndValueName, KxString& re
     return false;
 }
 
-bool WriteRegistryString(HKEY root, const char* keyPathAndValueName, const char* text) {
+bool WriteRegistryString(HKEY root, const char* keyPathAndValueName, const char* text)
+{
     std::string keyPath;
     const char* valueName = nullptr;
-    if (!text || !SplitKeyAndValue(keyPathAndValueName, keyPath, valueName)) return false;
+    if (!text || !SplitKeyAndValue(keyPathAndValueName, keyPath, valueName))
+        return false;
 
     HKEY key = nullptr;
     char noClass[] = "";
@@ -78,7 +88,8 @@ bool WriteRegistryString(HKEY root, const char* keyPathAndValueName, const char*
     KeyCloser closer(key);
 
     const size_t size = std::strlen(text) + 1;  // the NUL is stored too
-    if (size > MAXDWORD) return false;
+    if (size > MAXDWORD)
+        return false;
     return RegSetValueExA(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), static_cast<DWORD>(size)) ==
            ERROR_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #include "foundation/system_error_text.h"
 
-KxString GetSystemErrorText(DWORD code) {
+KxString GetSystemErrorText(DWORD code)
+{
     char message[256] = {};
     // Inserts are ignored: no arguments are passed, and messages such as
     // "%1 is not a valid application" would otherwise read garbage.

@@ -8,12 +8,15 @@ const char kEllipsis[] = "...";
 constexpr size_t kEllipsisLength = sizeof(kEllipsis) - 1;
 }  // namespace
 
-KxString AbbreviateMiddle(const char* text, size_t maxLength, const char* ellipsis) {
+KxString AbbreviateMiddle(const char* text, size_t maxLength, const char* ellipsis)
+{
     const KxString whole(text);
     const size_t length = whole.Length();
-    if (length <= maxLength) return whole;
+    if (length <= maxLength)
+        return whole;
     const KxString mark(ellipsis);
-    if (mark.Length() >= maxLength) return KxString(mark.c_str(), maxLength);
+    if (mark.Length() >= maxLength)
+        return KxString(mark.c_str(), maxLength);
 
     // Sizes as unsigned: a long ellipsis must not push the start below zero.
     const size_t half = mark.Length() / 2;
@@ -22,9 +25,11 @@ KxString AbbreviateMiddle(const char* text, size_t maxLength, const char* ellips
     return KxString(whole.c_str(), start) + mark + KxString(whole.c_str() + length - end, end);
 }
 
-KxString FitTextToWidth(const char* text, int width, const TextMeasure& measure) {
+KxString FitTextToWidth(const char* text, int width, const TextMeasure& measure)
+{
     const KxString whole(text);
-    if (measure(whole) <= width) return whole;
+    if (measure(whole) <= width)
+        return whole;
     const size_t length = whole.Length();
     // Replaces more and more bytes around the first third.
     for (size_t cut = 3; cut < length; ++cut) {
@@ -32,7 +37,8 @@ KxString FitTextToWidth(const char* text, int width, const TextMeasure& measure)
         const size_t resume = std::min(start + cut, length);
         const KxString candidate =
             KxString(whole.c_str(), start) + kEllipsis + KxString(whole.c_str() + resume, length - resume);
-        if (measure(candidate) <= width) return candidate;
+        if (measure(candidate) <= width)
+            return candidate;
     }
     return KxString(kEllipsis, kEllipsisLength);
 }

@@ -55,8 +55,7 @@ std::vector<Document*> AppBase::AllDocuments() const
 {
     std::vector<Document*> documents;
     for (const auto& docTemplate : templates_)
-        documents.insert(documents.end(), docTemplate->Documents().begin(),
-                         docTemplate->Documents().end());
+        documents.insert(documents.end(), docTemplate->Documents().begin(), docTemplate->Documents().end());
     return documents;
 }
 
@@ -118,8 +117,7 @@ bool AppBase::IsIdleMessage(const MSG& message)
     case WM_PAINT:
     case 0x0118:  // the caret's blink timer
         return false;
-    default:
-        return true;
+    default: return true;
     }
 }
 

@@ -30,15 +30,15 @@ void FrameWindow::SaveBarState(const std::string& section) const
     if (keyPath.empty())
         return;
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
         return;  // the layout is a convenience: a failure costs nothing else
     for (const ControlBar* bar : ControlBars()) {
         if (!bar->Handle())
             continue;
         DWORD visible = bar->IsShown() ? 1 : 0;
-        RegSetValueExA(key, VisibleValueName(bar->Id()).c_str(), 0, REG_DWORD,
-                       reinterpret_cast<const BYTE*>(&visible), sizeof visible);
+        RegSetValueExA(key, VisibleValueName(bar->Id()).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&visible),
+                       sizeof visible);
     }
     RegCloseKey(key);
 }

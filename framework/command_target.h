@@ -17,7 +17,11 @@ public:
     // 0 unchecked, 1 checked.
     void SetCheck(int check) { check_ = check; }
     // Replaces the item's text (menus) or the pane's text (status bar).
-    void SetText(const std::string& text) { text_ = text; textSet_ = true; }
+    void SetText(const std::string& text)
+    {
+        text_ = text;
+        textSet_ = true;
+    }
 
     bool IsEnabled() const { return enabled_; }
     int Check() const { return check_; }  // -1 when nobody set it
@@ -39,10 +43,18 @@ public:
     virtual ~CommandTarget() = default;
 
     // Runs the command and returns true when this object handles it.
-    virtual bool OnCommand(UINT id) { (void)id; return false; }
+    virtual bool OnCommand(UINT id)
+    {
+        (void)id;
+        return false;
+    }
     // Returns true when this object handles the command, after adjusting the
     // state (enabled, checked, text) if it wants to.
-    virtual bool OnUpdateCommand(CommandState& state) { (void)state; return false; }
+    virtual bool OnUpdateCommand(CommandState& state)
+    {
+        (void)state;
+        return false;
+    }
 };
 
 using CommandRoute = std::vector<CommandTarget*>;

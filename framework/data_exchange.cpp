@@ -82,10 +82,7 @@ bool IsRadioButton(HWND control)
 
 }  // namespace
 
-DataExchange::DataExchange(HWND dialog, bool saveAndValidate)
-    : dialog_(dialog), saving_(saveAndValidate)
-{
-}
+DataExchange::DataExchange(HWND dialog, bool saveAndValidate) : dialog_(dialog), saving_(saveAndValidate) {}
 
 HWND DataExchange::PrepareControl(int id)
 {
@@ -211,8 +208,8 @@ void ValidateRange(DataExchange& dx, double value, double minimum, double maximu
     if (!dx.Saving() || dx.Failed() || (value >= minimum && value <= maximum))
         return;
     char message[192];
-    std::snprintf(message, sizeof message, FrameworkStrings::kEnterNumberBetween,
-                  NumberText(minimum).c_str(), NumberText(maximum).c_str());
+    std::snprintf(message, sizeof message, FrameworkStrings::kEnterNumberBetween, NumberText(minimum).c_str(),
+                  NumberText(maximum).c_str());
     dx.Fail(message);
 }
 

@@ -25,23 +25,16 @@ bool ReturnsResultDirectly(UINT message)
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
     case WM_QUERYDRAGICON:
-    case WM_INITDIALOG:
-        return true;
-    default:
-        return false;
+    case WM_INITDIALOG: return true;
+    default: return false;
     }
 }
 
 }  // namespace
 
-Dialog::Dialog(UINT templateId, HWND parent) : templateId_(templateId), parent_(parent)
-{
-}
+Dialog::Dialog(UINT templateId, HWND parent) : templateId_(templateId), parent_(parent) {}
 
-Dialog::Dialog(const DLGTEMPLATE* memoryTemplate, HWND parent)
-    : memoryTemplate_(memoryTemplate), parent_(parent)
-{
-}
+Dialog::Dialog(const DLGTEMPLATE* memoryTemplate, HWND parent) : memoryTemplate_(memoryTemplate), parent_(parent) {}
 
 Dialog::~Dialog()
 {
@@ -86,10 +79,8 @@ INT_PTR Dialog::DoModal()
     // The dialog window is the first window the call creates.
     BindNextCreatedWindow();
     INT_PTR result =
-        memoryTemplate_
-            ? DialogBoxIndirectParamA(TemplateInstance(), memoryTemplate_, Owner(), DialogProc, self)
-            : DialogBoxParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), Owner(), DialogProc,
-                              self);
+        memoryTemplate_ ? DialogBoxIndirectParamA(TemplateInstance(), memoryTemplate_, Owner(), DialogProc, self)
+                        : DialogBoxParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), Owner(), DialogProc, self);
     CancelPendingBind();
     EndCreation();
     modal_ = false;
@@ -105,11 +96,9 @@ bool Dialog::CreateModeless(HWND parent)
     modal_ = false;
     const LPARAM self = reinterpret_cast<LPARAM>(this);
     BindNextCreatedWindow();
-    HWND hwnd =
-        memoryTemplate_
-            ? CreateDialogIndirectParamA(TemplateInstance(), memoryTemplate_, parent_, DialogProc, self)
-            : CreateDialogParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), parent_,
-                                 DialogProc, self);
+    HWND hwnd = memoryTemplate_
+                    ? CreateDialogIndirectParamA(TemplateInstance(), memoryTemplate_, parent_, DialogProc, self)
+                    : CreateDialogParamA(TemplateInstance(), MAKEINTRESOURCEA(templateId_), parent_, DialogProc, self);
     CancelPendingBind();
     EndCreation();
     if (!hwnd)
@@ -249,8 +238,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 INT_PTR Dialog::Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND) {
-        return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE
-                                                                                          : FALSE;
+        return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
     }
     bool handled = false;
     INT_PTR result = OnMessage(message, wParam, lParam, handled);

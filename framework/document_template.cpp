@@ -8,8 +8,7 @@
 #include "framework/resource_text.h"
 #include "framework/view.h"
 
-DocumentTemplate::DocumentTemplate(UINT resourceId, DocumentKind kind)
-    : resourceId_(resourceId), kind_(std::move(kind))
+DocumentTemplate::DocumentTemplate(UINT resourceId, DocumentKind kind) : resourceId_(resourceId), kind_(std::move(kind))
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     menu_ = LoadMenuA(instance, MAKEINTRESOURCEA(resourceId));
@@ -70,8 +69,7 @@ Document* DocumentTemplate::OpenNewDocument(bool visible)
     // A new document is named after its kind until it has a title of its own:
     // "File Comparison: 1", "File Comparison: 2" ...
     std::string name = KindName();
-    document->SetTitle((name.empty() ? std::string("Untitled") : name) +
-                       std::to_string(++untitledCount_));
+    document->SetTitle((name.empty() ? std::string("Untitled") : name) + std::to_string(++untitledCount_));
     if (!document->OnNewDocument()) {
         frame->Destroy();
         return nullptr;

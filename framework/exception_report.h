@@ -29,9 +29,7 @@ LRESULT ResultAfterFailedHandler(UINT message, DefaultProcessing defaultProcessi
     case WM_NCCREATE: return FALSE;
     case WM_CREATE: return -1;
     case WM_CLOSE: return 0;
-    default:
-        try {
-            return defaultProcessing();
+    default: try { return defaultProcessing();
         } catch (...) {
             return 0;
         }

@@ -27,8 +27,8 @@ std::string FilterWithNuls(const char* filter)
 
 }  // namespace
 
-FileDialog::FileDialog(bool open, const char* defaultExtension, const char* fileName, DWORD flags,
-                       const char* filter, HWND parent)
+FileDialog::FileDialog(bool open, const char* defaultExtension, const char* fileName, DWORD flags, const char* filter,
+                       HWND parent)
     : open_(open),
       defaultExtension_(defaultExtension ? defaultExtension : ""),
       filter_(FilterWithNuls(filter)),

@@ -28,7 +28,11 @@ protected:
     virtual ~FileDropTarget() = default;
 
     // Whether files may be dropped at this screen point.
-    virtual bool AcceptsAt(POINTL point) const { (void)point; return true; }
+    virtual bool AcceptsAt(POINTL point) const
+    {
+        (void)point;
+        return true;
+    }
     // The dropped files, shortcuts resolved; never empty.
     virtual void OnDropFiles(const std::vector<std::string>& names) = 0;
     // The window shortcut searches are parented to.

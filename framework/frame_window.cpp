@@ -53,8 +53,8 @@ FrameWindow::~FrameWindow()
         bar->frame_ = nullptr;
 }
 
-bool FrameWindow::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                            FrameCreateContext* context, const char* className, bool addToTitle)
+bool FrameWindow::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                            const char* className, bool addToTitle)
 {
     resourceId_ = resourceId;
     addToTitle_ = addToTitle;
@@ -72,9 +72,8 @@ bool FrameWindow::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
     // A window destroys the menu it holds; a shared one must survive us.
     HMENU windowMenu = ownsMenu_ ? menu_ : nullptr;
     std::string defaultClass = className ? std::string() : RegisterFrameClass(resourceId);
-    if (!Create(0, className ? className : defaultClass.c_str(), baseTitle_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->Handle() : nullptr, windowMenu,
-                context))
+    if (!Create(0, className ? className : defaultClass.c_str(), baseTitle_.c_str(), style, CW_USEDEFAULT,
+                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->Handle() : nullptr, windowMenu, context))
         return false;
     if (!ownsMenu_ && menu_)
         SetMenu(Handle(), menu_);
@@ -196,8 +195,7 @@ void FrameWindow::RecalcLayout()
         int width = area.right - area.left;
         int height = std::min<LONG>(size.cy, area.bottom - area.top);
         int y = bar->Side() == BarSide::Top ? area.top : area.bottom - height;
-        SetWindowPos(bar->Handle(), nullptr, area.left, y, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(bar->Handle(), nullptr, area.left, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (bar->Side() == BarSide::Top)
             area.top += height;
         else
@@ -375,9 +373,7 @@ LRESULT FrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
-    case WM_CLOSE:
-        OnClose();
-        return 0;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_DESTROY:
         // A shared menu belongs to its document template, not to us.
         if (!ownsMenu_ && IsTopLevel(Handle()) && GetMenu(Handle()) == menu_)
@@ -388,8 +384,7 @@ LRESULT FrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
                 app->OnFrameDestroyed(this);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return DefaultProc(message, wParam, lParam);
 }

@@ -28,9 +28,8 @@ public:
     // Creates a top-level frame with the menu, accelerators, icon and title
     // string of `resourceId`. With a context, the view is created in
     // WM_CREATE. `addToTitle` puts the active document's title into ours.
-    virtual bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                           FrameCreateContext* context, const char* className,
-                           bool addToTitle = true);
+    virtual bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                           const char* className, bool addToTitle = true);
 
     // Makes the view active, calls its OnInitialUpdate, shows the frame.
     virtual void InitialUpdateFrame(Document* document, bool visible);
@@ -70,7 +69,11 @@ public:
     UINT ResourceId() const { return resourceId_; }
     HMENU SharedMenu() const { return menu_; }
     HACCEL Accelerators() const { return accelerators_; }
-    void SetSharedMenu(HMENU menu, HACCEL accelerators) { menu_ = menu; accelerators_ = accelerators; }
+    void SetSharedMenu(HMENU menu, HACCEL accelerators)
+    {
+        menu_ = menu;
+        accelerators_ = accelerators;
+    }
 
     // Saves / restores which bars are shown under the profile section
     // (relative to the application's profile key).

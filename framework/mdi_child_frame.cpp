@@ -5,8 +5,8 @@
 #include "framework/mdi_frame.h"
 #include "framework/view.h"
 
-bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                              FrameCreateContext* context, const char* className, bool addToTitle)
+bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                              const char* className, bool addToTitle)
 {
     (void)resourceId;
     addToTitle_ = addToTitle;
@@ -20,8 +20,7 @@ bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
     create.szTitle = "";
     create.hOwner = GetModuleHandleA(nullptr);
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = (style & ~(WS_POPUP | WS_MAXIMIZE)) | WS_CHILD | WS_VISIBLE |
-                   (CreateMaximized() ? WS_MAXIMIZE : 0);
+    create.style = (style & ~(WS_POPUP | WS_MAXIMIZE)) | WS_CHILD | WS_VISIBLE | (CreateMaximized() ? WS_MAXIMIZE : 0);
     create.lParam = reinterpret_cast<LPARAM>(context);
     BindNextCreatedWindow();
     auto hwnd = reinterpret_cast<HWND>(
@@ -114,8 +113,7 @@ LRESULT MdiChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (mdiFrame_)
             mdiFrame_->OnChildDestroyed(this);
         break;
-    default:
-        break;
+    default: break;
     }
     return FrameWindow::WindowProc(message, wParam, lParam);
 }

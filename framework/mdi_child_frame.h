@@ -7,9 +7,8 @@ class MdiFrame;
 // (with ":n" when the document has several windows).
 class MdiChildFrame : public FrameWindow {
 public:
-    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                   FrameCreateContext* context, const char* className,
-                   bool addToTitle = true) override;
+    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                   const char* className, bool addToTitle = true) override;
     void InitialUpdateFrame(Document* document, bool visible) override;
 
     MdiFrame* ParentMdiFrame() const { return mdiFrame_; }

@@ -17,8 +17,8 @@ constexpr UINT kWindowTile = 57651;
 
 }  // namespace
 
-bool MdiFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                         FrameCreateContext* context, const char* className, bool addToTitle)
+bool MdiFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                         const char* className, bool addToTitle)
 {
     if (!FrameWindow::LoadFrame(resourceId, style, parent, context, className, addToTitle))
         return false;
@@ -44,10 +44,8 @@ bool MdiFrame::CreateMdiClient()
     client.hWindowMenu = WindowMenuOf(SharedMenu());
     client.idFirstChild = kFirstMdiChildId;
     mdiClient_ = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
-                                     WS_VSCROLL | WS_HSCROLL,
-                                 0, 0, 0, 0, Handle(),
-                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(View::kFirstPaneId)),
+                                 WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL, 0,
+                                 0, 0, 0, Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(View::kFirstPaneId)),
                                  GetModuleHandleA(nullptr), &client);
     return mdiClient_ != nullptr;
 }
@@ -125,15 +123,9 @@ void MdiFrame::OnChildDestroyed(MdiChildFrame* child)
 bool MdiFrame::OnCommand(UINT id)
 {
     switch (id) {
-    case kWindowCascade:
-        SendMessageA(mdiClient_, WM_MDICASCADE, 0, 0);
-        return true;
-    case kWindowTile:
-        SendMessageA(mdiClient_, WM_MDITILE, MDITILE_HORIZONTAL, 0);
-        return true;
-    case kWindowArrange:
-        SendMessageA(mdiClient_, WM_MDIICONARRANGE, 0, 0);
-        return true;
+    case kWindowCascade: SendMessageA(mdiClient_, WM_MDICASCADE, 0, 0); return true;
+    case kWindowTile: SendMessageA(mdiClient_, WM_MDITILE, MDITILE_HORIZONTAL, 0); return true;
+    case kWindowArrange: SendMessageA(mdiClient_, WM_MDIICONARRANGE, 0, 0); return true;
     case kWindowNew:
         if (Document* document = ActiveDocument()) {
             if (DocumentTemplate* docTemplate = document->Template()) {
@@ -142,8 +134,7 @@ bool MdiFrame::OnCommand(UINT id)
             }
         }
         return true;
-    default:
-        return FrameWindow::OnCommand(id);
+    default: return FrameWindow::OnCommand(id);
     }
 }
 
@@ -152,14 +143,9 @@ bool MdiFrame::OnUpdateCommand(CommandState& state)
     switch (state.Id()) {
     case kWindowCascade:
     case kWindowTile:
-    case kWindowArrange:
-        state.Enable(ActiveChild() != nullptr);
-        return true;
-    case kWindowNew:
-        state.Enable(ActiveDocument() != nullptr);
-        return true;
-    default:
-        return FrameWindow::OnUpdateCommand(state);
+    case kWindowArrange: state.Enable(ActiveChild() != nullptr); return true;
+    case kWindowNew: state.Enable(ActiveDocument() != nullptr); return true;
+    default: return FrameWindow::OnUpdateCommand(state);
     }
 }
 
@@ -169,8 +155,7 @@ void MdiFrame::RecalcLayout()
     // A maximised child fills the client whatever its size was before; the
     // client must not offer to scroll to where it used to reach.
     BOOL maximised = FALSE;
-    if (mdiClient_ && SendMessageA(mdiClient_, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)) &&
-        maximised)
+    if (mdiClient_ && SendMessageA(mdiClient_, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximised)) && maximised)
         ShowScrollBar(mdiClient_, SB_BOTH, FALSE);
 }
 
@@ -193,8 +178,7 @@ LRESULT MdiFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             currentMenu_ = SharedMenu();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return FrameWindow::WindowProc(message, wParam, lParam);
 }

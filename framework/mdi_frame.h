@@ -8,9 +8,8 @@ class MdiChildFrame;
 // the frame's own when no child is open.
 class MdiFrame : public FrameWindow {
 public:
-    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                   FrameCreateContext* context, const char* className,
-                   bool addToTitle = true) override;
+    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                   const char* className, bool addToTitle = true) override;
 
     HWND MdiClient() const { return mdiClient_; }
     MdiChildFrame* ActiveChild() const;

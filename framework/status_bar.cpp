@@ -36,14 +36,13 @@ bool StatusBar::Create(FrameWindow& frame, const std::vector<UINT>& paneIds)
     paneTexts_.assign(PaneCount(), std::string());
     // Created first with the control's own sizing, so that it takes the
     // height its font needs; from then on the frame places it.
-    if (!Window::Create(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0,
-                        frame.Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
+    if (!Window::Create(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0, 0, frame.Handle(),
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
         return false;
     RECT rect{};
     GetWindowRect(Handle(), &rect);
     height_ = rect.bottom - rect.top;
-    SetWindowLongPtrA(Handle(), GWL_STYLE,
-                      GetWindowLongPtrA(Handle(), GWL_STYLE) | CCS_NOPARENTALIGN | CCS_NORESIZE);
+    SetWindowLongPtrA(Handle(), GWL_STYLE, GetWindowLongPtrA(Handle(), GWL_STYLE) | CCS_NOPARENTALIGN | CCS_NORESIZE);
 
     MeasurePanes();
     LayOutPanes();
@@ -185,7 +184,6 @@ LRESULT StatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         LayOutPanes();
         return result;
     }
-    default:
-        return DefaultProc(message, wParam, lParam);
+    default: return DefaultProc(message, wParam, lParam);
     }
 }

@@ -41,7 +41,7 @@ private:
     void LayOutPanes();
 
     std::vector<UINT> paneIds_;
-    std::vector<int> paneWidths_;     // panes 1.., text width plus margins
+    std::vector<int> paneWidths_;         // panes 1.., text width plus margins
     std::vector<std::string> paneTexts_;  // what the control shows, pane 0 first
-    int height_ = 0;                  // the control's own height for its font
+    int height_ = 0;                      // the control's own height for its font
 };

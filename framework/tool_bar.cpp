@@ -18,13 +18,11 @@ constexpr int kBarMargin = 4;
 // WORD version 1, width, height, count, ids (as resource compilers of the
 // platform write it), and DWORD width, height, count, ids without a version
 // (as windres writes its TOOLBAR statement).
-bool ParseToolbarResource(const void* data, DWORD bytes, int& imageWidth, int& imageHeight,
-                          std::vector<UINT>& ids)
+bool ParseToolbarResource(const void* data, DWORD bytes, int& imageWidth, int& imageHeight, std::vector<UINT>& ids)
 {
     ids.clear();
     const auto* dwords = static_cast<const DWORD*>(data);
-    if (bytes >= 3 * sizeof(DWORD) && dwords[2] < 0x10000 &&
-        bytes == (3 + dwords[2]) * sizeof(DWORD)) {
+    if (bytes >= 3 * sizeof(DWORD) && dwords[2] < 0x10000 && bytes == (3 + dwords[2]) * sizeof(DWORD)) {
         imageWidth = static_cast<int>(dwords[0]);
         imageHeight = static_cast<int>(dwords[1]);
         ids.assign(dwords + 3, dwords + 3 + dwords[2]);
@@ -53,10 +51,10 @@ bool ToolBar::Create(FrameWindow& frame, UINT toolbarResourceId, const char* win
     InitCommonControlsEx(&controls);
 
     frame_ = &frame;
-    const DWORD style = WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN |
-                        CCS_NORESIZE | CCS_NODIVIDER;
-    if (!Window::Create(0, TOOLBARCLASSNAMEA, windowText ? windowText : "", style, 0, 0, 0, 0,
-                        frame.Handle(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    if (!Window::Create(0, TOOLBARCLASSNAMEA, windowText ? windowText : "", style, 0, 0, 0, 0, frame.Handle(),
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
         return false;
     SendMessageA(Handle(), TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     if (!LoadButtons(toolbarResourceId)) {
@@ -74,8 +72,7 @@ bool ToolBar::Create(FrameWindow& frame, UINT toolbarResourceId, const char* win
 bool ToolBar::LoadButtons(UINT toolbarResourceId)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(toolbarResourceId),
-                                MAKEINTRESOURCEA(kToolbarResourceType));
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(toolbarResourceId), MAKEINTRESOURCEA(kToolbarResourceType));
     HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
     const void* data = loaded ? LockResource(loaded) : nullptr;
     const DWORD bytes = found ? SizeofResource(instance, found) : 0;
@@ -235,8 +232,7 @@ LRESULT ToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
-    default:
-        break;
+    default: break;
     }
     return DefaultProc(message, wParam, lParam);
 }

@@ -40,7 +40,7 @@ private:
     FrameWindow* frame_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     std::vector<UINT> buttonIds_;
-    std::string tipText_;    // kept alive while the tool tip shows it
+    std::string tipText_;  // kept alive while the tool tip shows it
     std::wstring tipTextW_;
     bool promptShown_ = false;  // a fly-by prompt is in the status bar
 };

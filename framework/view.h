@@ -22,7 +22,12 @@ public:
     virtual bool CreateInFrame(FrameWindow& frame, Document* document);
 
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0); }
-    virtual void OnUpdate(View* sender, long hint) { (void)sender; (void)hint; Invalidate(true); }
+    virtual void OnUpdate(View* sender, long hint)
+    {
+        (void)sender;
+        (void)hint;
+        Invalidate(true);
+    }
     virtual void OnActivateView(bool active) { (void)active; }
     // The frame holding this view was activated or deactivated.
     virtual void OnActivateFrame(bool active) { (void)active; }

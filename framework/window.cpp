@@ -54,13 +54,12 @@ void Window::CancelPendingBind()
     }
 }
 
-bool Window::Create(DWORD exStyle, const char* className, const char* title, DWORD style,
-                    int x, int y, int width, int height, HWND parent, HMENU menuOrId,
-                    void* createParam)
+bool Window::Create(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, void* createParam)
 {
     BindNextCreatedWindow();
-    HWND hwnd = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent,
-                                menuOrId, GetModuleHandleA(nullptr), createParam);
+    HWND hwnd = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent, menuOrId,
+                                GetModuleHandleA(nullptr), createParam);
     CancelPendingBind();
     EndCreation();
     return hwnd != nullptr && hwnd == hwnd_;
@@ -81,8 +80,8 @@ void Window::Attach(HWND hwnd)
 {
     hwnd_ = hwnd;
     SetPropA(hwnd, kObjectProperty, this);
-    classProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoundProc)));
+    classProc_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoundProc)));
 }
 
 void Window::Detach()

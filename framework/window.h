@@ -27,9 +27,8 @@ public:
 
     // False when the window could not be made; this object then still
     // exists (PostNcDestroy did not run) and belongs to the caller.
-    bool Create(DWORD exStyle, const char* className, const char* title, DWORD style,
-                int x, int y, int width, int height, HWND parent, HMENU menuOrId,
-                void* createParam = nullptr);
+    bool Create(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y, int width,
+                int height, HWND parent, HMENU menuOrId, void* createParam = nullptr);
     // Arms the creation hook for this object; the next window created on this
     // thread becomes bound to it. Used when another party creates the window
     // (WM_MDICREATE). Disarmed by the next creation or by Cancel.
@@ -45,7 +44,11 @@ public:
     RECT ClientRect() const;
     void Show(int command) const { ShowWindow(hwnd_, command); }
     bool IsVisible() const { return hwnd_ && IsWindowVisible(hwnd_); }
-    virtual void Destroy() { if (hwnd_) DestroyWindow(hwnd_); }
+    virtual void Destroy()
+    {
+        if (hwnd_)
+            DestroyWindow(hwnd_);
+    }
 
 protected:
     // Override to handle messages; call DefaultProc for everything else.

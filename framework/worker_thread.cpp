@@ -5,30 +5,38 @@
 #include "foundation/kx_exceptions.h"
 #include "framework/exception_report.h"
 
-WorkerThread::~WorkerThread() {
-    if (handle_) CloseHandle(handle_);
+WorkerThread::~WorkerThread()
+{
+    if (handle_)
+        CloseHandle(handle_);
 }
 
-bool WorkerThread::CreateSuspended() {
+bool WorkerThread::CreateSuspended()
+{
     unsigned id = 0;
     // _beginthreadex rather than CreateThread: the thread uses the C runtime.
     const uintptr_t handle = _beginthreadex(nullptr, 0, &WorkerThread::ThreadMain, this, CREATE_SUSPENDED, &id);
-    if (handle == 0) return false;
+    if (handle == 0)
+        return false;
     handle_ = reinterpret_cast<HANDLE>(handle);
     id_ = id;
     return true;
 }
 
-void WorkerThread::Resume() {
-    if (ResumeThread(handle_) == static_cast<DWORD>(-1)) throw KxExActionFailed();
+void WorkerThread::Resume()
+{
+    if (ResumeThread(handle_) == static_cast<DWORD>(-1))
+        throw KxExActionFailed();
 }
 
-void WorkerThread::AbandonSuspended() {
+void WorkerThread::AbandonSuspended()
+{
     abandoned_ = true;
     ResumeThread(handle_);
 }
 
-unsigned __stdcall WorkerThread::ThreadMain(void* self) {
+unsigned __stdcall WorkerThread::ThreadMain(void* self)
+{
     WorkerThread* thread = static_cast<WorkerThread*>(self);
     int code = 0;
     if (!thread->abandoned_) {
@@ -45,7 +53,8 @@ unsigned __stdcall WorkerThread::ThreadMain(void* self) {
     return static_cast<unsigned>(code);
 }
 
-int WorkerThread::Run() {
+int WorkerThread::Run()
+{
     if (InitInstance()) {
         MSG message;
         for (;;) {
@@ -54,8 +63,10 @@ int WorkerThread::Run() {
                 exitCode_ = static_cast<int>(message.wParam);
                 break;
             }
-            if (got == -1) break;
-            if (PreTranslateMessage(message)) continue;
+            if (got == -1)
+                break;
+            if (PreTranslateMessage(message))
+                continue;
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

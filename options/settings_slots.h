@@ -113,10 +113,12 @@ enum class RealSlot : int {
 };
 
 // The slot of a merge option for the lines of the first (0) or second (1) file.
-constexpr StringSlot MergeOption(StringSlot option, int side) {
+constexpr StringSlot MergeOption(StringSlot option, int side)
+{
     return static_cast<StringSlot>(static_cast<int>(option) + side);
 }
-constexpr IntegerSlot MergeOption(IntegerSlot option, int side) {
+constexpr IntegerSlot MergeOption(IntegerSlot option, int side)
+{
     return static_cast<IntegerSlot>(static_cast<int>(option) + side);
 }
 
@@ -131,12 +133,15 @@ struct HistoryList {
 constexpr HistoryList kFindHistory{StringSlot::FindHistory, kHistorySize};
 constexpr HistoryList kReplaceHistory{StringSlot::ReplaceHistory, kHistorySize};
 // side 0 = the first entry field, 1 = the second.
-constexpr HistoryList FolderHistoryList(int side) {
+constexpr HistoryList FolderHistoryList(int side)
+{
     return {static_cast<StringSlot>(static_cast<int>(StringSlot::FolderHistory) + side * kHistorySize), kHistorySize};
 }
-constexpr HistoryList FileHistoryList(int side) {
+constexpr HistoryList FileHistoryList(int side)
+{
     return {static_cast<StringSlot>(static_cast<int>(StringSlot::FileHistory) + side * kHistorySize), kHistorySize};
 }
-constexpr StringSlot HistoryEntry(const HistoryList& list, int entry) {
+constexpr StringSlot HistoryEntry(const HistoryList& list, int entry)
+{
     return static_cast<StringSlot>(static_cast<int>(list.first) + entry);
 }

@@ -22,11 +22,18 @@ constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kGrey = 0x808080;
 constexpr std::int32_t kDarkBlue = 0x800000;
 
-constexpr SlotInfo S(int n, const char* name, const char* text = "") {
+constexpr SlotInfo S(int n, const char* name, const char* text = "")
+{
     return {SlotKind::String, n, name, text, 0, 0.0};
 }
-constexpr SlotInfo L(int n, const char* name, std::int32_t value) { return {SlotKind::Integer, n, name, "", value, 0.0}; }
-constexpr SlotInfo D(int n, const char* name, double value) { return {SlotKind::Real, n, name, "", 0, value}; }
+constexpr SlotInfo L(int n, const char* name, std::int32_t value)
+{
+    return {SlotKind::Integer, n, name, "", value, 0.0};
+}
+constexpr SlotInfo D(int n, const char* name, double value)
+{
+    return {SlotKind::Real, n, name, "", 0, value};
+}
 
 const SlotInfo kSlots[] = {
     S(0, "UnchangedFont", kPlainFont),
@@ -38,11 +45,26 @@ const SlotInfo kSlots[] = {
     S(6, "Reserved6"),
     S(7, "FileListFont", kDialogFont),
     S(8, "FileFilter", kIgnoredFiles),
-    S(9, "FindHistory"), S(10, "FindHistory"), S(11, "FindHistory"), S(12, "FindHistory"), S(13, "FindHistory"),
-    S(14, "FindHistory"), S(15, "FindHistory"), S(16, "FindHistory"), S(17, "FindHistory"), S(18, "FindHistory"),
-    S(19, "ReplaceHistory"), S(20, "ReplaceHistory"), S(21, "ReplaceHistory"), S(22, "ReplaceHistory"),
-    S(23, "ReplaceHistory"), S(24, "ReplaceHistory"), S(25, "ReplaceHistory"), S(26, "ReplaceHistory"),
-    S(27, "ReplaceHistory"), S(28, "ReplaceHistory"),
+    S(9, "FindHistory"),
+    S(10, "FindHistory"),
+    S(11, "FindHistory"),
+    S(12, "FindHistory"),
+    S(13, "FindHistory"),
+    S(14, "FindHistory"),
+    S(15, "FindHistory"),
+    S(16, "FindHistory"),
+    S(17, "FindHistory"),
+    S(18, "FindHistory"),
+    S(19, "ReplaceHistory"),
+    S(20, "ReplaceHistory"),
+    S(21, "ReplaceHistory"),
+    S(22, "ReplaceHistory"),
+    S(23, "ReplaceHistory"),
+    S(24, "ReplaceHistory"),
+    S(25, "ReplaceHistory"),
+    S(26, "ReplaceHistory"),
+    S(27, "ReplaceHistory"),
+    S(28, "ReplaceHistory"),
     S(29, "UnchangedMergeFont", kPlainFont),
     S(30, "UnchangedMergeFont", kPlainFont),
     S(31, "ChangedMergeFont", kItalicFont),
@@ -50,19 +72,45 @@ const SlotInfo kSlots[] = {
     S(33, "InsertedRemovedMergeFont", kStrikeOutFont),  // removed lines of the first file
     S(34, "InsertedRemovedMergeFont", kBoldFont),       // inserted lines of the second file
     S(35, "FolderHistory", kFirstFolderPlaceholder),
-    S(36, "FolderHistory"), S(37, "FolderHistory"), S(38, "FolderHistory"), S(39, "FolderHistory"),
-    S(40, "FolderHistory"), S(41, "FolderHistory"), S(42, "FolderHistory"), S(43, "FolderHistory"),
+    S(36, "FolderHistory"),
+    S(37, "FolderHistory"),
+    S(38, "FolderHistory"),
+    S(39, "FolderHistory"),
+    S(40, "FolderHistory"),
+    S(41, "FolderHistory"),
+    S(42, "FolderHistory"),
+    S(43, "FolderHistory"),
     S(44, "FolderHistory"),
     S(45, "FolderHistory", kSecondFolderPlaceholder),
-    S(46, "FolderHistory"), S(47, "FolderHistory"), S(48, "FolderHistory"), S(49, "FolderHistory"),
-    S(50, "FolderHistory"), S(51, "FolderHistory"), S(52, "FolderHistory"), S(53, "FolderHistory"),
+    S(46, "FolderHistory"),
+    S(47, "FolderHistory"),
+    S(48, "FolderHistory"),
+    S(49, "FolderHistory"),
+    S(50, "FolderHistory"),
+    S(51, "FolderHistory"),
+    S(52, "FolderHistory"),
+    S(53, "FolderHistory"),
     S(54, "FolderHistory"),
     S(55, "FileHistory", kFilePlaceholder),
-    S(56, "FileHistory"), S(57, "FileHistory"), S(58, "FileHistory"), S(59, "FileHistory"), S(60, "FileHistory"),
-    S(61, "FileHistory"), S(62, "FileHistory"), S(63, "FileHistory"), S(64, "FileHistory"),
+    S(56, "FileHistory"),
+    S(57, "FileHistory"),
+    S(58, "FileHistory"),
+    S(59, "FileHistory"),
+    S(60, "FileHistory"),
+    S(61, "FileHistory"),
+    S(62, "FileHistory"),
+    S(63, "FileHistory"),
+    S(64, "FileHistory"),
     S(65, "FileHistory", kFilePlaceholder),
-    S(66, "FileHistory"), S(67, "FileHistory"), S(68, "FileHistory"), S(69, "FileHistory"), S(70, "FileHistory"),
-    S(71, "FileHistory"), S(72, "FileHistory"), S(73, "FileHistory"), S(74, "FileHistory"),
+    S(66, "FileHistory"),
+    S(67, "FileHistory"),
+    S(68, "FileHistory"),
+    S(69, "FileHistory"),
+    S(70, "FileHistory"),
+    S(71, "FileHistory"),
+    S(72, "FileHistory"),
+    S(73, "FileHistory"),
+    S(74, "FileHistory"),
     S(75, "IncludeFileFilter", kIncludedFiles),
 
     L(0, "UnchangedFgnd", kBlack),
@@ -145,10 +193,17 @@ const SlotInfo kSlots[] = {
 };
 }  // namespace
 
-const SlotInfo* SlotTable() { return kSlots; }
-int SlotTableSize() { return static_cast<int>(std::size(kSlots)); }
+const SlotInfo* SlotTable()
+{
+    return kSlots;
+}
+int SlotTableSize()
+{
+    return static_cast<int>(std::size(kSlots));
+}
 
-std::string RegistryValueName(SlotKind kind, int number) {
+std::string RegistryValueName(SlotKind kind, int number)
+{
     const char letter = kind == SlotKind::String ? 'S' : kind == SlotKind::Integer ? 'L' : 'D';
     return letter + std::to_string(number);
 }

@@ -7,176 +7,176 @@
 // ---------------------------------------------------------------------------
 // Window kinds: menu, accelerator table, icon and document string share the
 // number of their window kind.
-#define IDR_MAINFRAME                   5000
-#define IDR_EDITING_TOOLBAR             5001  // merge editor toolbar (not in the script yet)
-#define IDR_FILE_MERGE                  5002
-#define IDR_FILE_COMPARISON             5003
-#define IDR_FOLDER_COMPARISON           5004
-#define IDR_CONTEXT_MENUS               5005
-#define IDR_MAIN_TOOLBAR                5006  // TOOLBAR and its BITMAP
-#define IDR_FOLDER_TOOLBAR              5007  // folder window toolbar (not in the script yet)
+#define IDR_MAINFRAME         5000
+#define IDR_EDITING_TOOLBAR   5001  // merge editor toolbar (not in the script yet)
+#define IDR_FILE_MERGE        5002
+#define IDR_FILE_COMPARISON   5003
+#define IDR_FOLDER_COMPARISON 5004
+#define IDR_CONTEXT_MENUS     5005
+#define IDR_MAIN_TOOLBAR      5006  // TOOLBAR and its BITMAP
+#define IDR_FOLDER_TOOLBAR    5007  // folder window toolbar (not in the script yet)
 
 // Pop-up positions inside IDR_CONTEXT_MENUS.
-#define CONTEXT_MENU_FIRST_FILE         0
-#define CONTEXT_MENU_SECOND_FILE        1
-#define CONTEXT_MENU_EDITING            2
-#define CONTEXT_MENU_FIRST_FOLDER       3
-#define CONTEXT_MENU_SECOND_FOLDER      4
+#define CONTEXT_MENU_FIRST_FILE    0
+#define CONTEXT_MENU_SECOND_FILE   1
+#define CONTEXT_MENU_EDITING       2
+#define CONTEXT_MENU_FIRST_FOLDER  3
+#define CONTEXT_MENU_SECOND_FOLDER 4
 
 // ---------------------------------------------------------------------------
 // Bitmaps.
-#define IDB_GRIP_STRIP                  6001  // 11 x 11 images, system-colour mapped
-#define IDB_LOGO                        6002  // 8-bit with colour table
-#define IDB_CHANGE_BUTTONS              6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
-#define IDB_MENU_ICONS                  6004  // 16 x 16 images, system-colour mapped
-#define IDB_TAB_IMAGES                  6006  // 16 x 16 images, green is transparent
+#define IDB_GRIP_STRIP     6001  // 11 x 11 images, system-colour mapped
+#define IDB_LOGO           6002  // 8-bit with colour table
+#define IDB_CHANGE_BUTTONS 6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
+#define IDB_MENU_ICONS     6004  // 16 x 16 images, system-colour mapped
+#define IDB_TAB_IMAGES     6006  // 16 x 16 images, green is transparent
 
-#define GRIP_IMAGE_SIZE                 11
-#define GRIP_IMAGE_SIDE_BY_SIDE         0
-#define GRIP_IMAGE_STACKED              1
-#define GRIP_IMAGE_ARROW_LEFT           2
-#define GRIP_IMAGE_ARROW_RIGHT          3
-#define GRIP_IMAGE_ARROW_UP             4
-#define GRIP_IMAGE_ARROW_DOWN           5
-#define GRIP_IMAGE_COUNT                6
+#define GRIP_IMAGE_SIZE         11
+#define GRIP_IMAGE_SIDE_BY_SIDE 0
+#define GRIP_IMAGE_STACKED      1
+#define GRIP_IMAGE_ARROW_LEFT   2
+#define GRIP_IMAGE_ARROW_RIGHT  3
+#define GRIP_IMAGE_ARROW_UP     4
+#define GRIP_IMAGE_ARROW_DOWN   5
+#define GRIP_IMAGE_COUNT        6
 
-#define MENU_ICON_SIZE                  16
-#define MENU_ICON_COUNT                 51
-#define MENU_ICON_CHECK_MARK            0
+#define MENU_ICON_SIZE       16
+#define MENU_ICON_COUNT      51
+#define MENU_ICON_CHECK_MARK 0
 
-#define TAB_IMAGE_SIZE                  16
-#define TAB_IMAGE_FILE_COMPARISON       0
-#define TAB_IMAGE_OTHER_WINDOW          1
-#define TAB_IMAGE_TRANSPARENT_COLOUR    0x0000FF00  // COLORREF of pure green
+#define TAB_IMAGE_SIZE               16
+#define TAB_IMAGE_FILE_COMPARISON    0
+#define TAB_IMAGE_OTHER_WINDOW       1
+#define TAB_IMAGE_TRANSPARENT_COLOUR 0x0000FF00  // COLORREF of pure green
 
-#define MAIN_TOOLBAR_IMAGE_WIDTH        16
-#define MAIN_TOOLBAR_IMAGE_HEIGHT       15
+#define MAIN_TOOLBAR_IMAGE_WIDTH  16
+#define MAIN_TOOLBAR_IMAGE_HEIGHT 15
 
 // ---------------------------------------------------------------------------
 // Dialogs and their controls.
-#define IDD_ABOUTBOX                    4001
-#define IDC_ABOUT_LOGO                  1048
-#define IDD_SPLASH                      4009
-#define IDD_WINDOW_LIST                 4011
-#define IDC_WINDOW_LIST_CLOSE           1072
-#define IDC_WINDOW_LIST_BOX             1073
+#define IDD_ABOUTBOX          4001
+#define IDC_ABOUT_LOGO        1048
+#define IDD_SPLASH            4009
+#define IDD_WINDOW_LIST       4011
+#define IDC_WINDOW_LIST_CLOSE 1072
+#define IDC_WINDOW_LIST_BOX   1073
 
 // Control identifier of the main frame's tab panel bar.
-#define IDW_TAB_PANEL                   33074
+#define IDW_TAB_PANEL 33074
 
 // ---------------------------------------------------------------------------
 // Strings that are not command prompts.
-#define IDS_DISPLAY_HISTORY             2001
-#define IDS_NEXT_CHANGE                 2002
-#define IDS_PREVIOUS_CHANGE             2003
-#define IDS_BROWSE_FOR_FILE             2004
-#define IDS_CHOOSE_STRIP_COLOUR         2005
-#define IDS_CLIPBOARD_BUSY              3000
-#define IDS_MIGRATION_NOTE              3002
-#define IDS_MESSAGE_CAPTION             3003
-#define IDS_OLE_INIT_FAILED             3009
-#define IDS_CONFIRM_EXIT                3010
-#define IDS_WINDOWS_TOO_OLD             3017
-#define IDS_APP_TITLE                   57344
-#define IDS_IDLE_PROMPT                 57345
+#define IDS_DISPLAY_HISTORY     2001
+#define IDS_NEXT_CHANGE         2002
+#define IDS_PREVIOUS_CHANGE     2003
+#define IDS_BROWSE_FOR_FILE     2004
+#define IDS_CHOOSE_STRIP_COLOUR 2005
+#define IDS_CLIPBOARD_BUSY      3000
+#define IDS_MIGRATION_NOTE      3002
+#define IDS_MESSAGE_CAPTION     3003
+#define IDS_OLE_INIT_FAILED     3009
+#define IDS_CONFIRM_EXIT        3010
+#define IDS_WINDOWS_TOO_OLD     3017
+#define IDS_APP_TITLE           57344
+#define IDS_IDLE_PROMPT         57345
 
 // Status bar panes (their strings size the panes).
-#define ID_INDICATOR_LINE               33000
-#define ID_INDICATOR_FOLDER_PROGRESS    33043
-#define ID_INDICATOR_CAP                59137
-#define ID_INDICATOR_NUM                59138
+#define ID_INDICATOR_LINE            33000
+#define ID_INDICATOR_FOLDER_PROGRESS 33043
+#define ID_INDICATOR_CAP             59137
+#define ID_INDICATOR_NUM             59138
 
 // ---------------------------------------------------------------------------
 // Lumaro's own commands.
-#define ID_FILE_COMPARE_FOLDERS         33001
-#define ID_FILE_COMPARE_FILES           33002
-#define ID_FIELD_ENTER                  33003  // Enter in a view
-#define ID_FIELD_NEXT                   33004  // Tab
-#define ID_FIELD_PREVIOUS               33005  // Shift+Tab
-#define ID_PANEL_OPTIONS                33006
-#define ID_WINDOW_CLOSE_ALL             33007
-#define ID_FILE_OPEN_FIRST              33008
-#define ID_VIEW_REFRESH                 33009
-#define ID_PANEL_SWAP_FILES             33010
-#define ID_FILE_OPEN_SECOND             33011
-#define ID_PANEL_CLOSE                  33012
-#define ID_FIRST_SELECT_ALL             33013
-#define ID_FIRST_DESELECT_ALL           33014
-#define ID_FIRST_SAVE_MERGED            33015
-#define ID_SECOND_SELECT_ALL            33016
-#define ID_SECOND_DESELECT_ALL          33017
-#define ID_SECOND_SAVE_MERGED           33018
-#define ID_PANEL_ENABLE_MERGING         33019
-#define ID_VIEW_OPTIONS                 33020
-#define ID_HELP_TOPICS                  33021
-#define ID_PANEL_EDIT_MERGED            33022
-#define ID_FILE_SAVE_TO_FIRST           33023
-#define ID_FILE_SAVE_TO_SECOND          33024
-#define ID_EDIT_DELETE                  33025
-#define ID_EDIT_FIND_NEXT               33026
-#define ID_EDIT_NEXT_CHANGE             33027
-#define ID_EDIT_PREVIOUS_CHANGE         33028
-#define ID_FIRST_SELECT_CHANGES         33029
-#define ID_SECOND_SELECT_CHANGES        33030
-#define ID_HELP_MAKER_HOME_PAGE         33031
-#define ID_HELP_PRODUCT_HOME_PAGE       33032
-#define ID_VIEW_EDITING_TOOLBAR         33033
-#define ID_EDIT_FIND_PREVIOUS           33034
-#define ID_HELP_PATCHES_AND_UPGRADES    33035
-#define ID_FOLDER_SELECT_CHANGED        33036
-#define ID_FOLDER_DESELECT_ALL          33037
-#define ID_FOLDER_COMPARE_SELECTED      33038
-#define ID_FOLDER_REFRESH               33039
-#define ID_FOLDER_TOGGLE_TIMESTAMPS     33040
-#define ID_WINDOW_SPLIT_HORIZONTALLY    33041
-#define ID_WINDOW_SPLIT_VERTICALLY      33042
-#define ID_FOLDER_STOP                  33044
-#define ID_FOLDER_COPY_TO_RIGHT         33045
-#define ID_FOLDER_COPY_TO_LEFT          33046
-#define ID_FOLDER_HIDE_SELECTED         33047
-#define ID_FOLDER_SHOW_ALL              33048
-#define ID_FOLDER_CLOSE                 33049
+#define ID_FILE_COMPARE_FOLDERS      33001
+#define ID_FILE_COMPARE_FILES        33002
+#define ID_FIELD_ENTER               33003  // Enter in a view
+#define ID_FIELD_NEXT                33004  // Tab
+#define ID_FIELD_PREVIOUS            33005  // Shift+Tab
+#define ID_PANEL_OPTIONS             33006
+#define ID_WINDOW_CLOSE_ALL          33007
+#define ID_FILE_OPEN_FIRST           33008
+#define ID_VIEW_REFRESH              33009
+#define ID_PANEL_SWAP_FILES          33010
+#define ID_FILE_OPEN_SECOND          33011
+#define ID_PANEL_CLOSE               33012
+#define ID_FIRST_SELECT_ALL          33013
+#define ID_FIRST_DESELECT_ALL        33014
+#define ID_FIRST_SAVE_MERGED         33015
+#define ID_SECOND_SELECT_ALL         33016
+#define ID_SECOND_DESELECT_ALL       33017
+#define ID_SECOND_SAVE_MERGED        33018
+#define ID_PANEL_ENABLE_MERGING      33019
+#define ID_VIEW_OPTIONS              33020
+#define ID_HELP_TOPICS               33021
+#define ID_PANEL_EDIT_MERGED         33022
+#define ID_FILE_SAVE_TO_FIRST        33023
+#define ID_FILE_SAVE_TO_SECOND       33024
+#define ID_EDIT_DELETE               33025
+#define ID_EDIT_FIND_NEXT            33026
+#define ID_EDIT_NEXT_CHANGE          33027
+#define ID_EDIT_PREVIOUS_CHANGE      33028
+#define ID_FIRST_SELECT_CHANGES      33029
+#define ID_SECOND_SELECT_CHANGES     33030
+#define ID_HELP_MAKER_HOME_PAGE      33031
+#define ID_HELP_PRODUCT_HOME_PAGE    33032
+#define ID_VIEW_EDITING_TOOLBAR      33033
+#define ID_EDIT_FIND_PREVIOUS        33034
+#define ID_HELP_PATCHES_AND_UPGRADES 33035
+#define ID_FOLDER_SELECT_CHANGED     33036
+#define ID_FOLDER_DESELECT_ALL       33037
+#define ID_FOLDER_COMPARE_SELECTED   33038
+#define ID_FOLDER_REFRESH            33039
+#define ID_FOLDER_TOGGLE_TIMESTAMPS  33040
+#define ID_WINDOW_SPLIT_HORIZONTALLY 33041
+#define ID_WINDOW_SPLIT_VERTICALLY   33042
+#define ID_FOLDER_STOP               33044
+#define ID_FOLDER_COPY_TO_RIGHT      33045
+#define ID_FOLDER_COPY_TO_LEFT       33046
+#define ID_FOLDER_HIDE_SELECTED      33047
+#define ID_FOLDER_SHOW_ALL           33048
+#define ID_FOLDER_CLOSE              33049
 // History picks: entry k of a history list is FIRST + k, k = 0..9.
-#define ID_PICK_FOLDER_HISTORY_FIRST    33050
-#define ID_PICK_FOLDER_HISTORY_LAST     33059
-#define ID_PICK_FILE_HISTORY_FIRST      33060
-#define ID_PICK_FILE_HISTORY_LAST       33069
-#define ID_FOLDER_SHOW_HIDDEN           33070
-#define ID_FOLDER_RETEST_SELECTED       33071
-#define ID_FOLDER_SELECT_ALL            33072
-#define ID_VIEW_TAB_PANEL               33073
+#define ID_PICK_FOLDER_HISTORY_FIRST 33050
+#define ID_PICK_FOLDER_HISTORY_LAST  33059
+#define ID_PICK_FILE_HISTORY_FIRST   33060
+#define ID_PICK_FILE_HISTORY_LAST    33069
+#define ID_FOLDER_SHOW_HIDDEN        33070
+#define ID_FOLDER_RETEST_SELECTED    33071
+#define ID_FOLDER_SELECT_ALL         33072
+#define ID_VIEW_TAB_PANEL            33073
 
 // ---------------------------------------------------------------------------
 // The framework's standard commands, with their standard numbers.
-#define ID_FILE_NEW                     57600
-#define ID_FILE_CLOSE                   57602
-#define ID_FILE_SAVE_AS                 57604
-#define ID_FILE_PRINT_SETUP             57606
-#define ID_FILE_PRINT                   57607
-#define ID_FILE_PRINT_PREVIEW           57609
-#define ID_EDIT_COPY                    57634
-#define ID_EDIT_CUT                     57635
-#define ID_EDIT_FIND                    57636
-#define ID_EDIT_PASTE                   57637
-#define ID_EDIT_REPLACE                 57641
-#define ID_EDIT_SELECT_ALL              57642
-#define ID_EDIT_UNDO                    57643
-#define ID_WINDOW_NEW                   57648
-#define ID_WINDOW_ARRANGE               57649
-#define ID_WINDOW_CASCADE               57650
-#define ID_WINDOW_TILE                  57651
-#define ID_APP_ABOUT                    57664
-#define ID_APP_EXIT                     57665
-#define ID_HELP_INDEX                   57666
-#define ID_HELP_FINDER                  57667
-#define ID_HELP_USING                   57668
-#define ID_CONTEXT_HELP                 57669
-#define ID_HELP_COMMAND                 57670  // F1 help
-#define ID_DEFAULT_HELP                 57671
-#define ID_NEXT_PANE                    57680
-#define ID_PREV_PANE                    57681
-#define ID_VIEW_TOOLBAR                 59392
-#define ID_VIEW_STATUS_BAR              59393
-#define ID_WINDOW_MORE                  65289  // "Windows..." list of all windows
+#define ID_FILE_NEW           57600
+#define ID_FILE_CLOSE         57602
+#define ID_FILE_SAVE_AS       57604
+#define ID_FILE_PRINT_SETUP   57606
+#define ID_FILE_PRINT         57607
+#define ID_FILE_PRINT_PREVIEW 57609
+#define ID_EDIT_COPY          57634
+#define ID_EDIT_CUT           57635
+#define ID_EDIT_FIND          57636
+#define ID_EDIT_PASTE         57637
+#define ID_EDIT_REPLACE       57641
+#define ID_EDIT_SELECT_ALL    57642
+#define ID_EDIT_UNDO          57643
+#define ID_WINDOW_NEW         57648
+#define ID_WINDOW_ARRANGE     57649
+#define ID_WINDOW_CASCADE     57650
+#define ID_WINDOW_TILE        57651
+#define ID_APP_ABOUT          57664
+#define ID_APP_EXIT           57665
+#define ID_HELP_INDEX         57666
+#define ID_HELP_FINDER        57667
+#define ID_HELP_USING         57668
+#define ID_CONTEXT_HELP       57669
+#define ID_HELP_COMMAND       57670  // F1 help
+#define ID_DEFAULT_HELP       57671
+#define ID_NEXT_PANE          57680
+#define ID_PREV_PANE          57681
+#define ID_VIEW_TOOLBAR       59392
+#define ID_VIEW_STATUS_BAR    59393
+#define ID_WINDOW_MORE        65289  // "Windows..." list of all windows
 
 #endif

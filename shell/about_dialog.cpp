@@ -13,8 +13,8 @@ bool CStaticLogo::Attach(HWND control)
     if (!control || !logo_.Load(IDB_LOGO))
         return false;
     SetPropA(control, kLogoProperty, this);
-    previousProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
+    previousProc_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlProc)));
     return true;
 }
 
@@ -36,8 +36,7 @@ LRESULT CALLBACK CStaticLogo::ControlProc(HWND hwnd, UINT message, WPARAM wParam
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         RemovePropA(hwnd, kLogoProperty);
         break;
-    default:
-        break;
+    default: break;
     }
     return CallWindowProcA(previous, hwnd, message, wParam, lParam);
 }
@@ -73,8 +72,8 @@ void CAboutDlg::LayOut()
     SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left, window.bottom - window.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    SetWindowPos(Item(IDC_ABOUT_LOGO), nullptr, 4 * hx - 1, 4 * vy - 1, logoWidth + 4,
-                 logoHeight + 4, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Item(IDC_ABOUT_LOGO), nullptr, 4 * hx - 1, 4 * vy - 1, logoWidth + 4, logoHeight + 4,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(ok, nullptr, (client.right - buttonWidth) / 2, logoHeight + 8 * vy + 3, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

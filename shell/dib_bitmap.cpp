@@ -63,8 +63,7 @@ HPALETTE CreateDibPalette(const void* header)
     return CreatePalette(palette);
 }
 
-void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& source,
-              HPALETTE palette)
+void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& source, HPALETTE palette)
 {
     HPALETTE previous = nullptr;
     if (palette) {
@@ -73,8 +72,7 @@ void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& s
     }
     SetStretchBltMode(dc, COLORONCOLOR);
     const auto* info = static_cast<const BITMAPINFO*>(header);
-    const auto* bits =
-        static_cast<const unsigned char*>(header) + HeaderSize(header) + DibColourTableSize(header);
+    const auto* bits = static_cast<const unsigned char*>(header) + HeaderSize(header) + DibColourTableSize(header);
     int destWidth = destination.right - destination.left;
     int destHeight = destination.bottom - destination.top;
     int sourceWidth = source.right - source.left;
@@ -82,12 +80,11 @@ void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& s
     if (destWidth == sourceWidth && destHeight == sourceHeight) {
         // Rows are counted from the bottom of the bitmap.
         SetDIBitsToDevice(dc, destination.left, destination.top, destWidth, destHeight, source.left,
-                          DibHeight(header) - source.bottom, 0, DibHeight(header), bits, info,
-                          DIB_RGB_COLORS);
+                          DibHeight(header) - source.bottom, 0, DibHeight(header), bits, info, DIB_RGB_COLORS);
     } else {
         StretchDIBits(dc, destination.left, destination.top, destWidth, destHeight, source.left,
-                      DibHeight(header) - source.bottom, sourceWidth, sourceHeight, bits, info,
-                      DIB_RGB_COLORS, SRCCOPY);
+                      DibHeight(header) - source.bottom, sourceWidth, sourceHeight, bits, info, DIB_RGB_COLORS,
+                      SRCCOPY);
     }
     if (previous)
         SelectPalette(dc, previous, TRUE);
@@ -108,8 +105,7 @@ bool DibResource::Load(UINT resourceId)
     DWORD size = found ? SizeofResource(instance, found) : 0;
     if (!data || size < sizeof(BITMAPCOREHEADER))
         return false;
-    bytes_.assign(static_cast<const unsigned char*>(data),
-                  static_cast<const unsigned char*>(data) + size);
+    bytes_.assign(static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
     palette_ = CreateDibPalette(bytes_.data());
     return true;
 }

@@ -13,8 +13,7 @@ int DibColourTableSize(const void* header);
 HPALETTE CreateDibPalette(const void* header);
 // Draws (part of) the bitmap: unscaled when both rectangles have one size,
 // stretched otherwise, through the palette when there is one.
-void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& source,
-              HPALETTE palette);
+void PaintDib(HDC dc, const RECT& destination, const void* header, const RECT& source, HPALETTE palette);
 
 // A private copy of a bitmap resource with its palette (the splash window's
 // and the About box's logo).

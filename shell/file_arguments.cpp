@@ -6,8 +6,10 @@ namespace {
 
 // Reads one argument starting at position (after skipping spaces) and leaves
 // position just past it.
-std::string ReadArgument(const std::string& text, size_t& position) {
-    while (position < text.size() && text[position] == ' ') ++position;
+std::string ReadArgument(const std::string& text, size_t& position)
+{
+    while (position < text.size() && text[position] == ' ')
+        ++position;
     std::string argument;
     bool quoted = false;
     for (; position < text.size(); ++position) {
@@ -25,7 +27,8 @@ std::string ReadArgument(const std::string& text, size_t& position) {
 
 }  // namespace
 
-FileArguments SplitFileArguments(const std::string& rest) {
+FileArguments SplitFileArguments(const std::string& rest)
+{
     size_t position = 0;
     FileArguments arguments;
     arguments.first = ReadArgument(rest, position);
@@ -33,4 +36,7 @@ FileArguments SplitFileArguments(const std::string& rest) {
     return arguments;
 }
 
-bool NamesFolder(const std::string& path) { return IsFolderPath(path.c_str()); }
+bool NamesFolder(const std::string& path)
+{
+    return IsFolderPath(path.c_str());
+}

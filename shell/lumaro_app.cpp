@@ -7,23 +7,23 @@
 
 #include <algorithm>
 
-#include "shell/document_kinds.h"
-#include "shell/about_dialog.h"
-#include "framework/document_template.h"
-#include "shell/file_arguments.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
 #include "folder_compare/folder_comparison_doc.h"
 #include "folder_compare/folder_comparison_frame.h"
 #include "folder_compare/folder_comparison_view.h"
+#include "framework/document_template.h"
+#include "framework/resource_text.h"
+#include "framework/view.h"
+#include "resources/resource_ids.h"
+#include "shell/about_dialog.h"
+#include "shell/common/thread_idle_timer.h"
+#include "shell/document_kinds.h"
+#include "shell/file_arguments.h"
 #include "shell/lumaro_frame.h"
 #include "shell/main_frame.h"
-#include "resources/resource_ids.h"
-#include "framework/resource_text.h"
 #include "shell/settings_migration.h"
 #include "shell/splash_window.h"
-#include "shell/common/thread_idle_timer.h"
-#include "framework/view.h"
 #include "shell/window_classes.h"
 
 namespace {
@@ -50,8 +50,7 @@ std::string ProgramFolder()
 
 CLumaroApp::CLumaroApp()
     : jobs_(settings_), idleTimer_(std::make_unique<ThreadIdleTimer>(idleTicker_)), idleTicker_(*idleTimer_)
-{
-}
+{}
 
 CLumaroApp::~CLumaroApp() = default;
 
@@ -66,12 +65,10 @@ bool CLumaroApp::CheckWindowsVersion()
     version.dwOSVersionInfoSize = sizeof version;
     GetVersionExA(&version);
     windowsNT_ = version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-    bool tooOld = version.dwPlatformId == VER_PLATFORM_WIN32s ||
-                  (windowsNT_ && version.dwMajorVersion < 4);
+    bool tooOld = version.dwPlatformId == VER_PLATFORM_WIN32s || (windowsNT_ && version.dwMajorVersion < 4);
     if (tooOld) {
         MessageBoxA(nullptr, LoadResourceText(IDS_WINDOWS_TOO_OLD).c_str(),
-                    LoadResourceText(IDS_MESSAGE_CAPTION).c_str(),
-                    MB_TASKMODAL | MB_SETFOREGROUND | MB_ICONERROR);
+                    LoadResourceText(IDS_MESSAGE_CAPTION).c_str(), MB_TASKMODAL | MB_SETFOREGROUND | MB_ICONERROR);
         return false;
     }
     return true;
@@ -184,8 +181,8 @@ void CLumaroApp::CreateDocumentTemplates()
 void CLumaroApp::RegisterHelpLocation()
 {
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\Help", 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\Help", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     std::string folder = ProgramFolder();
     RegSetValueExA(key, "lumaro.hlp", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
@@ -202,8 +199,8 @@ long CLumaroApp::AskCommonControlsVersion()
     HMODULE library = GetModuleHandleA("COMCTL32.DLL");
     if (!library)
         return 0x40000;
-    auto function = reinterpret_cast<GetVersionFunction>(
-        reinterpret_cast<void*>(GetProcAddress(library, "DllGetVersion")));
+    auto function =
+        reinterpret_cast<GetVersionFunction>(reinterpret_cast<void*>(GetProcAddress(library, "DllGetVersion")));
     VersionInfo info{sizeof info, 0, 0, 0, 0};
     if (!function || FAILED(function(&info)))
         return 0x40000;
@@ -228,8 +225,7 @@ void CLumaroApp::OpenComparisonOfPaths(const std::string& first, const std::stri
 void CLumaroApp::MigrateEarlierSettings()
 {
     if (MigrateSettings(settings_) == MigrationSource::NeedsNote)
-        AppMessageBox(LoadResourceText(IDS_MIGRATION_NOTE), MB_OK | MB_ICONINFORMATION,
-                      IDS_MIGRATION_NOTE);
+        AppMessageBox(LoadResourceText(IDS_MIGRATION_NOTE), MB_OK | MB_ICONINFORMATION, IDS_MIGRATION_NOTE);
 }
 
 int CLumaroApp::ExitInstance()
@@ -263,8 +259,7 @@ CLumaroApp::OpenedWindow CLumaroApp::OpenNewWindow(const std::string& kind, bool
 FrameWindow* CLumaroApp::OpenFileComparison(const std::string& first, const std::string& second)
 {
     OpenedWindow opened = OpenNewWindow(kFileComparisonKind, true);
-    auto* view = opened.document ? dynamic_cast<CFileComparisonView*>(opened.document->FirstView())
-                                 : nullptr;
+    auto* view = opened.document ? dynamic_cast<CFileComparisonView*>(opened.document->FirstView()) : nullptr;
     if (!view)
         return nullptr;
     view->SetFilePaths(first, second);
@@ -358,8 +353,7 @@ void CLumaroApp::ShowHelpContents()
     // it; say so plainly instead.
     std::string helpFile = ProgramFolder() + "\\lumaro.hlp";
     if (GetFileAttributesA(helpFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        AppMessageBox("The help file lumaro.hlp is not installed beside Lumaro.",
-                      MB_OK | MB_ICONINFORMATION);
+        AppMessageBox("The help file lumaro.hlp is not installed beside Lumaro.", MB_OK | MB_ICONINFORMATION);
         return;
     }
     WinHelpA(MainWindow() ? MainWindow()->Handle() : nullptr, helpFile.c_str(), HELP_FINDER, 0);
@@ -367,8 +361,7 @@ void CLumaroApp::ShowHelpContents()
 
 void CLumaroApp::OpenWebPage(const char* address)
 {
-    ShellExecuteA(MainWindow() ? MainWindow()->Handle() : nullptr, "open", address, nullptr,
-                  nullptr, SW_SHOWDEFAULT);
+    ShellExecuteA(MainWindow() ? MainWindow()->Handle() : nullptr, "open", address, nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
 void CLumaroApp::ShowAboutBox()
@@ -388,37 +381,20 @@ void CLumaroApp::CloseAllFileWindows()
 bool CLumaroApp::OnCommand(UINT id)
 {
     switch (id) {
-    case ID_FILE_COMPARE_FILES:
-        OpenNewWindow(kFileComparisonKind, true);
-        return true;
-    case ID_FILE_COMPARE_FOLDERS:
-        OpenNewWindow(kFolderComparisonKind, true);
-        return true;
-    case ID_WINDOW_CLOSE_ALL:
-        CloseAllFileWindows();
-        return true;
+    case ID_FILE_COMPARE_FILES: OpenNewWindow(kFileComparisonKind, true); return true;
+    case ID_FILE_COMPARE_FOLDERS: OpenNewWindow(kFolderComparisonKind, true); return true;
+    case ID_WINDOW_CLOSE_ALL: CloseAllFileWindows(); return true;
     case ID_HELP_TOPICS:
-    case ID_HELP_USING:
-        ShowHelpContents();
-        return true;
-    case ID_HELP_MAKER_HOME_PAGE:
-        OpenWebPage(kMakerHomePage);
-        return true;
-    case ID_HELP_PRODUCT_HOME_PAGE:
-        OpenWebPage(kProductHomePage);
-        return true;
-    case ID_HELP_PATCHES_AND_UPGRADES:
-        OpenWebPage(kPatchesPage);
-        return true;
-    case ID_APP_ABOUT:
-        ShowAboutBox();
-        return true;
+    case ID_HELP_USING: ShowHelpContents(); return true;
+    case ID_HELP_MAKER_HOME_PAGE: OpenWebPage(kMakerHomePage); return true;
+    case ID_HELP_PRODUCT_HOME_PAGE: OpenWebPage(kProductHomePage); return true;
+    case ID_HELP_PATCHES_AND_UPGRADES: OpenWebPage(kPatchesPage); return true;
+    case ID_APP_ABOUT: ShowAboutBox(); return true;
     case ID_APP_EXIT:
         if (mainFrame_)
             PostMessageA(mainFrame_->Handle(), WM_CLOSE, 0, 0);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -435,14 +411,10 @@ bool CLumaroApp::OnUpdateCommand(CommandState& state)
     case ID_HELP_PRODUCT_HOME_PAGE:
     case ID_HELP_PATCHES_AND_UPGRADES:
     case ID_APP_ABOUT:
-    case ID_APP_EXIT:
-        return true;
+    case ID_APP_EXIT: return true;
     case ID_FILE_PRINT_SETUP:
-    case ID_INDICATOR_LINE:
-        state.Enable(false);
-        return true;
-    default:
-        break;
+    case ID_INDICATOR_LINE: state.Enable(false); return true;
+    default: break;
     }
     if ((id >= ID_PICK_FOLDER_HISTORY_FIRST && id <= ID_PICK_FOLDER_HISTORY_LAST) ||
         (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST))

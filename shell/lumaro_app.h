@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/app_base.h"
+#include "options/settings_store.h"
 #include "shell/common/application_services.h"
 #include "shell/common/idle_ticker.h"
 #include "shell/jobs/job_registry.h"
-#include "options/settings_store.h"
 #include "shell/startup_switches.h"
 
 class CMainFrame;

@@ -14,8 +14,8 @@ CTabPanelControlBar* TabPanel()
 
 }  // namespace
 
-bool CLumaroFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                             FrameCreateContext* context, const char* className, bool addToTitle)
+bool CLumaroFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                             const char* className, bool addToTitle)
 {
     if (!MdiChildFrame::LoadFrame(resourceId, style, parent, context, className, addToTitle))
         return false;

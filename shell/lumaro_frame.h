@@ -5,9 +5,8 @@
 // tab panel told of its life, activation and title.
 class CLumaroFrame : public MdiChildFrame {
 public:
-    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
-                   FrameCreateContext* context, const char* className,
-                   bool addToTitle = true) override;
+    bool LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent, FrameCreateContext* context,
+                   const char* className, bool addToTitle = true) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

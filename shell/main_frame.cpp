@@ -1,19 +1,18 @@
 #include "shell/main_frame.h"
 
-#include "shell/document_kinds.h"
+#include "foundation/kx_exceptions.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
-#include "shell/jobs/job_messages.h"
-#include "foundation/kx_exceptions.h"
-#include "shell/lumaro_app.h"
-#include "shell/common/frame_activation.h"
-#include "shell/main_frame_drop_target.h"
-#include "resources/resource_ids.h"
 #include "options/settings_store.h"
+#include "resources/resource_ids.h"
+#include "shell/common/frame_activation.h"
+#include "shell/document_kinds.h"
+#include "shell/jobs/job_messages.h"
+#include "shell/lumaro_app.h"
+#include "shell/main_frame_drop_target.h"
 #include "shell/window_list_dialog.h"
 
 namespace {
-
 
 // Releases the message mutex on every way out.
 class MutexRelease {
@@ -98,29 +97,22 @@ void CMainFrame::OnClose()
 bool CMainFrame::OnCommand(UINT id)
 {
     switch (id) {
-    case ID_VIEW_TAB_PANEL:
-        tabPanel_.SetShown(*this, !tabPanel_.IsShown());
-        return true;
+    case ID_VIEW_TAB_PANEL: tabPanel_.SetShown(*this, !tabPanel_.IsShown()); return true;
     case ID_WINDOW_MORE: {
         CWindowList list(Handle(), CollectComparisonWindows());
         list.DoModal();
         return true;
     }
-    default:
-        return MdiFrame::OnCommand(id);
+    default: return MdiFrame::OnCommand(id);
     }
 }
 
 bool CMainFrame::OnUpdateCommand(CommandState& state)
 {
     switch (state.Id()) {
-    case ID_VIEW_TAB_PANEL:
-        state.SetCheck(tabPanel_.IsShown() ? 1 : 0);
-        return true;
-    case ID_WINDOW_MORE:
-        return true;
-    default:
-        return MdiFrame::OnUpdateCommand(state);
+    case ID_VIEW_TAB_PANEL: state.SetCheck(tabPanel_.IsShown() ? 1 : 0); return true;
+    case ID_WINDOW_MORE: return true;
+    default: return MdiFrame::OnUpdateCommand(state);
     }
 }
 
@@ -151,9 +143,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (tabPanel_.Handle())
             SendMessageA(tabPanel_.Handle(), message, wParam, lParam);
         break;
-    case WM_ACTIVATE:
-        ReportFrameActivation(*this, wParam, lParam);
-        break;
+    case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
     case WM_DESTROY:
         if (dropTarget_) {
             dropTarget_->Revoke();
@@ -164,8 +154,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             app->Jobs().StopAllJobs();
         ReportFrameDestroyed(*this);
         break;
-    default:
-        break;
+    default: break;
     }
     return MdiFrame::WindowProc(message, wParam, lParam);
 }

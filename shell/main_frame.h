@@ -3,8 +3,8 @@
 
 #include "framework/mdi_frame.h"
 #include "framework/status_bar.h"
-#include "shell/tab_panel_control_bar.h"
 #include "framework/tool_bar.h"
+#include "shell/tab_panel_control_bar.h"
 
 class CMainFrameDropTarget;
 

@@ -10,8 +10,8 @@ CSplashDialog::~CSplashDialog()
 bool CSplashDialog::Create()
 {
     logo_.Load(IDB_LOGO);
-    hwnd_ = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SPLASH), nullptr,
-                               DialogProc, reinterpret_cast<LPARAM>(this));
+    hwnd_ = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_SPLASH), nullptr, DialogProc,
+                               reinterpret_cast<LPARAM>(this));
     if (!hwnd_)
         return false;
     SetWindowTextA(hwnd_, "Lumaro");

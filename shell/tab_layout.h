@@ -26,8 +26,8 @@ struct TabGeometry {
 
 struct TabStripLayout {
     std::vector<TabGeometry> tabs;
-    int totalWidth = 2;   // 2 plus the sum of the tab widths
-    int activeLeft = 0;   // edges of the active tab; 0 and 0 when none is active
+    int totalWidth = 2;  // 2 plus the sum of the tab widths
+    int activeLeft = 0;  // edges of the active tab; 0 and 0 when none is active
     int activeRight = 0;
 };
 

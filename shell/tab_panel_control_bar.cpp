@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "shell/document_kinds.h"
+#include "foundation/gdi_fonts.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
-#include "foundation/gdi_fonts.h"
 #include "framework/mdi_child_frame.h"
 #include "framework/mdi_frame.h"
-#include "resources/resource_ids.h"
-#include "shell/tab_layout.h"
 #include "framework/view.h"
+#include "resources/resource_ids.h"
+#include "shell/document_kinds.h"
+#include "shell/tab_layout.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr UINT kAutoScrollInterval = 20;
 // Where a tab's picture and text start, relative to its left edge.
 constexpr int kImageInset = 4;
 constexpr int kTextInset = 24;
-
 
 int TextWidth(HDC dc, HFONT font, const std::string& text)
 {
@@ -44,8 +43,7 @@ bool IsFileComparisonFrame(const FrameWindow* frame, bool& hasDocument)
 {
     Document* document = frame->ActiveDocument();
     hasDocument = document != nullptr;
-    return document && document->Template() &&
-           document->Template()->KindName() == kFileComparisonKind;
+    return document && document->Template() && document->Template()->KindName() == kFileComparisonKind;
 }
 
 void Line(HDC dc, int x1, int y1, int x2, int y2)
@@ -85,8 +83,7 @@ bool CTabPanelControlBar::Create(FrameWindow& mainFrame)
     if (!RegisterWindowClass())
         return false;
     CreateFontsAndImages();
-    if (!Window::Create(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                        mainFrame.Handle(),
+    if (!Window::Create(0, kClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0, 0, mainFrame.Handle(),
                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(Id()))))
         return false;
     const auto& bars = mainFrame.ControlBars();
@@ -104,9 +101,8 @@ void CTabPanelControlBar::CreateFontsAndImages()
     DestroyFontsAndImages();
     normalFont_ = CreateMenuFont();
     boldFont_ = CreateBoldMenuFont();
-    images_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TAB_IMAGES),
-                                   TAB_IMAGE_SIZE, 0, TAB_IMAGE_TRANSPARENT_COLOUR, IMAGE_BITMAP,
-                                   LR_CREATEDIBSECTION);
+    images_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_TAB_IMAGES), TAB_IMAGE_SIZE, 0,
+                                   TAB_IMAGE_TRANSPARENT_COLOUR, IMAGE_BITMAP, LR_CREATEDIBSECTION);
     HDC dc = GetDC(nullptr);
     barHeight_ = TabBarHeight(TextHeight(dc, boldFont_));
     ReleaseDC(nullptr, dc);
@@ -169,8 +165,7 @@ bool CTabPanelControlBar::CanScrollRight() const
 
 void CTabPanelControlBar::ScrollActiveIntoView()
 {
-    scrollOffset_ = ScrollOffsetToShowActive(layout_, ActiveIndex(), scrollOffset_, ClientWidth(),
-                                             ButtonWidth());
+    scrollOffset_ = ScrollOffsetToShowActive(layout_, ActiveIndex(), scrollOffset_, ClientWidth(), ButtonWidth());
 }
 
 void CTabPanelControlBar::ShrinkOffsetToFit()
@@ -414,8 +409,8 @@ void CTabPanelControlBar::PaintTab(HDC dc, int index, int activeIndex) const
     bool hasDocument = false;
     bool fileComparison = IsFileComparisonFrame(frame, hasDocument);
     if (hasDocument && images_) {
-        ImageList_Draw(images_, fileComparison ? TAB_IMAGE_FILE_COMPARISON : TAB_IMAGE_OTHER_WINDOW,
-                       dc, rect.left + kImageInset, active ? 3 : 2, ILD_TRANSPARENT);
+        ImageList_Draw(images_, fileComparison ? TAB_IMAGE_FILE_COMPARISON : TAB_IMAGE_OTHER_WINDOW, dc,
+                       rect.left + kImageInset, active ? 3 : 2, ILD_TRANSPARENT);
     }
 
     HGDIOBJ oldFont = SelectObject(dc, active ? boldFont_ : normalFont_);
@@ -564,8 +559,8 @@ void CTabPanelControlBar::OnRightClick(POINT point)
         return;
     POINT screen = point;
     ClientToScreen(Handle(), &screen);
-    UINT command = static_cast<UINT>(TrackPopupMenuEx(
-        systemMenu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, Handle(), nullptr));
+    UINT command = static_cast<UINT>(
+        TrackPopupMenuEx(systemMenu, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, Handle(), nullptr));
     // The frame may have gone while the menu was open.
     if (command != 0 && IsWindow(frame))
         PostMessageA(frame, WM_SYSCOMMAND, command, 0);
@@ -590,18 +585,13 @@ LRESULT CTabPanelControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 {
     POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: OnPaint(); return 0;
     case WM_SIZE:
         ShrinkOffsetToFit();
         Invalidate();
         break;
-    case WM_MOUSEMOVE:
-        OnMouseMove(point);
-        return 0;
+    case WM_MOUSEMOVE: OnMouseMove(point); return 0;
     case WM_TIMER:
         if (wParam == kAutoScrollTimer) {
             OnAutoScrollStep();
@@ -609,20 +599,11 @@ LRESULT CTabPanelControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnLeftClick(point);
-        return 0;
-    case WM_RBUTTONDOWN:
-        OnRightClick(point);
-        return 0;
-    case WM_SETTINGCHANGE:
-        OnSettingChange();
-        break;
-    case WM_DESTROY:
-        StopAutoScroll();
-        break;
-    default:
-        break;
+    case WM_LBUTTONDBLCLK: OnLeftClick(point); return 0;
+    case WM_RBUTTONDOWN: OnRightClick(point); return 0;
+    case WM_SETTINGCHANGE: OnSettingChange(); break;
+    case WM_DESTROY: StopAutoScroll(); break;
+    default: break;
     }
     return DefaultProc(message, wParam, lParam);
 }

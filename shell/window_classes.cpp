@@ -10,7 +10,7 @@ struct ClassEntry {
     const char* name;
     UINT style;
     int iconResource;  // 0: the standard application icon
-    bool textCursor;  // the I-beam instead of the arrow
+    bool textCursor;   // the I-beam instead of the arrow
 };
 
 constexpr ClassEntry kClasses[] = {
@@ -33,9 +33,7 @@ void RegisterLumaroWindowClasses()
         windowClass.style = entry.style;
         windowClass.lpfnWndProc = DefWindowProcA;
         windowClass.hInstance = instance;
-        windowClass.hIcon = entry.iconResource
-                                ? LoadIconA(instance, MAKEINTRESOURCEA(entry.iconResource))
-                                : nullptr;
+        windowClass.hIcon = entry.iconResource ? LoadIconA(instance, MAKEINTRESOURCEA(entry.iconResource)) : nullptr;
         if (!windowClass.hIcon)
             windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
         windowClass.hCursor = LoadCursorA(nullptr, entry.textCursor ? IDC_IBEAM : IDC_ARROW);

@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "shell/document_kinds.h"
 #include "framework/app_base.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
-#include "resources/resource_ids.h"
 #include "framework/view.h"
+#include "resources/resource_ids.h"
+#include "shell/document_kinds.h"
 
 namespace {
 
 // Room on the right of the widest entry.
 constexpr int kExtentMargin = 8;
-
 
 bool IsMdiChild(HWND hwnd)
 {
@@ -47,8 +46,7 @@ std::vector<HWND> CollectComparisonWindows()
 
 CWindowList::CWindowList(HWND parent, std::vector<HWND> windows)
     : CLumaroModalDialog(IDD_WINDOW_LIST, parent), windows_(std::move(windows))
-{
-}
+{}
 
 INT_PTR CWindowList::DoModal()
 {
@@ -79,8 +77,8 @@ std::vector<int> CWindowList::SelectedIndices() const
     if (count <= 0)
         return {};
     std::vector<int> selected(static_cast<size_t>(count));
-    LRESULT got = SendMessageA(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
-                               reinterpret_cast<LPARAM>(selected.data()));
+    LRESULT got =
+        SendMessageA(list, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(selected.data()));
     selected.resize(static_cast<size_t>(std::max<LRESULT>(got, 0)));
     std::sort(selected.begin(), selected.end());
     return selected;
@@ -182,7 +180,6 @@ bool CWindowList::OnCommand(WORD id, WORD code, HWND control)
         else if (code == LBN_DBLCLK)
             SwitchToSelected();
         return true;
-    default:
-        return CLumaroModalDialog::OnCommand(id, code, control);
+    default: return CLumaroModalDialog::OnCommand(id, code, control);
     }
 }

@@ -7,9 +7,9 @@
 #include "engine/diff_constants.h"
 #include "engine/diff_results.h"
 #include "engine/jobs/file_comparison_job.h"
-#include "shell/jobs/job_registry.h"
-#include "options/settings_store.h"
 #include "foundation/text_shortening.h"
+#include "options/settings_store.h"
+#include "shell/jobs/job_registry.h"
 
 namespace {
 
@@ -54,9 +54,8 @@ void CFileComparisonDoc::DestroyResults()
     results_ = nullptr;
 }
 
-void CFileComparisonDoc::StartComparison(const KxString& first, const KxString& second,
-                                         bool closeOnError, bool closeIfIdentical,
-                                         bool updateAtStart)
+void CFileComparisonDoc::StartComparison(const KxString& first, const KxString& second, bool closeOnError,
+                                         bool closeIfIdentical, bool updateAtStart)
 {
     closeOnError_ = closeOnError;
     closeIfIdentical_ = closeIfIdentical;
@@ -80,9 +79,8 @@ void CFileComparisonDoc::StartComparison(const KxString& first, const KxString& 
         UpdateAllViews(nullptr, HintComparisonStarted);
 }
 
-void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErrors::Type error,
-                                              int result, const KxString& first,
-                                              const KxString& second)
+void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErrors::Type error, int result,
+                                              const KxString& first, const KxString& second)
 {
     complete_ = true;
     lastError_ = error;
@@ -101,9 +99,8 @@ void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErr
         }
     } else {
         delete results;
-        std::string text = "While calculating the differences between \"" +
-                           std::string(first.c_str()) + "\", and \"" + second.c_str() + "\", " +
-                           DiffErrors::GetMessage(error);
+        std::string text = "While calculating the differences between \"" + std::string(first.c_str()) + "\", and \"" +
+                           second.c_str() + "\", " + DiffErrors::GetMessage(error);
         if (services.showMessage)
             services.showMessage(text, "Lumaro", MB_ICONWARNING | MB_SETFOREGROUND);
         if (closeOnError_)
@@ -133,8 +130,7 @@ void CFileComparisonDoc::SetTitleFromPaths()
 
 void CFileComparisonDoc::SetPanelTitles(const KxString& first, const KxString& second)
 {
-    if (std::string(first.c_str()) == firstTitle_.c_str() &&
-        std::string(second.c_str()) == secondTitle_.c_str())
+    if (std::string(first.c_str()) == firstTitle_.c_str() && std::string(second.c_str()) == secondTitle_.c_str())
         return;
     firstTitle_ = first;
     secondTitle_ = second;
@@ -143,8 +139,7 @@ void CFileComparisonDoc::SetPanelTitles(const KxString& first, const KxString& s
     UpdateAllViews(nullptr, HintTitlesChanged);
 }
 
-long CFileComparisonDoc::CompareNow(const KxString& first, const KxString& second, int flags,
-                                    int tabWidth)
+long CFileComparisonDoc::CompareNow(const KxString& first, const KxString& second, int flags, int tabWidth)
 {
     if (services.jobs)
         services.jobs->CancelJobs(this, 0);
@@ -170,16 +165,14 @@ long CFileComparisonDoc::CompareNow(const KxString& first, const KxString& secon
     closeOnError_ = closeIfIdentical_ = updateAtStart_ = false;
     try {
         OnComparisonComplete(0, results, error, result, first, second);
-    } catch (...) {
-    }
+    } catch (...) {}
     return error;
 }
 
-long CFileComparisonDoc::CompareFiles(const KxString& first, const KxString& second,
-                                      long expandTabs, long ignoreWhitespace, long ignoreCase)
+long CFileComparisonDoc::CompareFiles(const KxString& first, const KxString& second, long expandTabs,
+                                      long ignoreWhitespace, long ignoreCase)
 {
-    int flags = WhitespaceFlags(ignoreWhitespace, false) |
-                (ignoreCase ? DiffConstants::IgnoreCase : 0);
+    int flags = WhitespaceFlags(ignoreWhitespace, false) | (ignoreCase ? DiffConstants::IgnoreCase : 0);
     return CompareNow(first, second, flags, static_cast<int>(expandTabs));
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/diff_errors.h"
+#include "foundation/kx_string.h"
 #include "framework/document.h"
 #include "shell/jobs/job_owner.h"
-#include "foundation/kx_string.h"
 
 class CSettingsStore;
 class DiffResults;
@@ -40,8 +40,8 @@ public:
     CFileComparisonDoc() = default;
     ~CFileComparisonDoc() override;
 
-    void StartComparison(const KxString& first, const KxString& second, bool closeOnError,
-                         bool closeIfIdentical, bool updateAtStart);
+    void StartComparison(const KxString& first, const KxString& second, bool closeOnError, bool closeIfIdentical,
+                         bool updateAtStart);
     void OnComparisonComplete(int jobId, DiffResults* results, DiffErrors::Type error, int result,
                               const KxString& first, const KxString& second) override;
     void SetPanelTitles(const KxString& first, const KxString& second);
@@ -56,8 +56,8 @@ public:
 
     // Synchronous comparisons and queries for automation callers. They never
     // throw: failures give -1, an empty string or the error code.
-    long CompareFiles(const KxString& first, const KxString& second, long expandTabs,
-                      long ignoreWhitespace, long ignoreCase);
+    long CompareFiles(const KxString& first, const KxString& second, long expandTabs, long ignoreWhitespace,
+                      long ignoreCase);
     long CompareFiles2(const KxString& first, const KxString& second);
     long GetComparisonResult() const;
     long GetComparisonError() const { return lastError_; }

@@ -7,7 +7,8 @@
 static_assert(kJobCompareMessage == DiffThread::kCompareMessage, "job message of the file comparison worker");
 static_assert(kFileComparisonDoneReport == DiffThread::kComparisonDoneMessage, "report of the file comparison worker");
 
-void StartFileComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, ComparisonRequest* request) {
+void StartFileComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, ComparisonRequest* request)
+{
     registry.StartJob(
         owner, jobId, kJobCompareMessage, reinterpret_cast<WPARAM>(request),
         [](const CSettingsStore& settings, HWND reportWindow, HANDLE) {

@@ -4,7 +4,10 @@ namespace {
 ApplicationServices* currentServices = nullptr;
 }
 
-ApplicationServices::ApplicationServices() { currentServices = this; }
+ApplicationServices::ApplicationServices()
+{
+    currentServices = this;
+}
 
 ApplicationServices::~ApplicationServices()
 {
@@ -12,4 +15,7 @@ ApplicationServices::~ApplicationServices()
         currentServices = nullptr;
 }
 
-ApplicationServices* ApplicationServices::Current() { return currentServices; }
+ApplicationServices* ApplicationServices::Current()
+{
+    return currentServices;
+}

@@ -36,15 +36,13 @@ RECT DrawButtonFrame(HDC dc, const RECT& rect, bool pressed)
     return inside;
 }
 
-POINT BrowseImageOrigin(const RECT& item, int imageWidth, int imageHeight, bool centred,
-                        bool pressed)
+POINT BrowseImageOrigin(const RECT& item, int imageWidth, int imageHeight, bool centred, bool pressed)
 {
     RECT area = item;
     InflateRect(&area, -2, -2);
     POINT origin;
     origin.x = area.left + (area.right - area.left - imageWidth) / 2;
-    origin.y = centred ? area.top + (area.bottom - area.top - imageHeight) / 2
-                       : area.bottom - imageHeight;
+    origin.y = centred ? area.top + (area.bottom - area.top - imageHeight) / 2 : area.bottom - imageHeight;
     if (pressed) {
         ++origin.x;
         ++origin.y;
@@ -54,9 +52,9 @@ POINT BrowseImageOrigin(const RECT& item, int imageWidth, int imageHeight, bool 
 
 bool CBrowseButton::Create(HWND parent, int id, const RECT& rect)
 {
-    return Window::Create(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW,
-                          rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                          parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+    return Window::Create(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW, rect.left, rect.top,
+                          rect.right - rect.left, rect.bottom - rect.top, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
 }
 
 void CBrowseButton::SetImage(HIMAGELIST images, int width, int height, int index, bool centred)
@@ -92,8 +90,8 @@ void CBrowseButton::DrawItem(const DRAWITEMSTRUCT& item) const
     bool disabled = (item.itemState & ODS_DISABLED) != 0;
     int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    ImageList_DrawEx(images_, imageIndex_, dc, origin.x, origin.y, imageWidth_, imageHeight_,
-                     CLR_NONE, disabled ? GetSysColor(COLOR_BTNSHADOW) : CLR_DEFAULT,
+    ImageList_DrawEx(images_, imageIndex_, dc, origin.x, origin.y, imageWidth_, imageHeight_, CLR_NONE,
+                     disabled ? GetSysColor(COLOR_BTNSHADOW) : CLR_DEFAULT,
                      ILD_TRANSPARENT | (disabled ? ILD_BLEND50 : 0));
     RestoreDC(dc, saved);
 }

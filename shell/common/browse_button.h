@@ -12,8 +12,7 @@ RECT DrawButtonFrame(HDC dc, const RECT& rect, bool pressed);
 // Where a browse button's image goes: centred horizontally in the rectangle
 // 2 pixels inside the item, vertically centred or resting on that
 // rectangle's bottom; one pixel right and down while pressed.
-POINT BrowseImageOrigin(const RECT& item, int imageWidth, int imageHeight, bool centred,
-                        bool pressed);
+POINT BrowseImageOrigin(const RECT& item, int imageWidth, int imageHeight, bool centred, bool pressed);
 
 // An owner-drawn push button showing one image of an image list, used beside
 // entry fields (browse and history buttons).

@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
-#include "shell/common/browse_button.h"
 #include "framework/resource_text.h"
+#include "shell/common/browse_button.h"
 
 POINT ChangeButtonImageOrigin(const RECT& client, bool pressed)
 {
@@ -22,8 +22,7 @@ int ChangeButtonImageIndex(int normalIndex, int pressedIndex, bool pressed, bool
     return (pressed ? pressedIndex : normalIndex) + (enabled ? 0 : 2);
 }
 
-void PaintChangeButton(HDC dc, const RECT& client, HIMAGELIST images, int imageIndex,
-                       bool pressed)
+void PaintChangeButton(HDC dc, const RECT& client, HIMAGELIST images, int imageIndex, bool pressed)
 {
     RECT inside = DrawButtonFrame(dc, client, pressed);
     FillRect(dc, &inside, GetSysColorBrush(COLOR_BTNFACE));
@@ -58,9 +57,8 @@ bool CNewFFRWButton::Create(HWND parent, int id, const RECT& rect)
 {
     if (!RegisterWindowClass())
         return false;
-    if (!Window::Create(0, kClassName, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top,
-                        rect.right - rect.left, rect.bottom - rect.top, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
+    if (!Window::Create(0, kClassName, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id))))
         return false;
     CreateToolTip();
     return true;
@@ -70,9 +68,8 @@ void CNewFFRWButton::CreateToolTip()
 {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                               Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+    toolTip_ = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!toolTip_)
         return;
     // The tool tip copies the text; the member keeps it for the whole life
@@ -155,8 +152,7 @@ void CNewFFRWButton::OnLeftButtonUp(LPARAM lParam)
     if (PointerInside(lParam)) {
         HWND self = Handle();
         int id = GetDlgCtrlID(self);
-        SendMessageA(GetParent(self), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(self));
+        SendMessageA(GetParent(self), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(self));
     }
 }
 
@@ -165,8 +161,7 @@ void CNewFFRWButton::OnPaint()
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(Handle(), &paint);
     bool enabled = IsWindowEnabled(Handle()) != FALSE;
-    PaintChangeButton(dc, ClientRect(), images_,
-                      ChangeButtonImageIndex(normalIndex_, pressedIndex_, pressed_, enabled),
+    PaintChangeButton(dc, ClientRect(), images_, ChangeButtonImageIndex(normalIndex_, pressedIndex_, pressed_, enabled),
                       pressed_);
     EndPaint(Handle(), &paint);
 }
@@ -179,25 +174,14 @@ LRESULT CNewFFRWButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
     switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        OnLeftButtonDown();
-        return 0;
-    case WM_MOUSEMOVE:
-        OnMouseMove(lParam);
-        return 0;
-    case WM_LBUTTONUP:
-        OnLeftButtonUp(lParam);
-        return 0;
-    case WM_PAINT:
-        OnPaint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;  // painting covers the whole client area
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown(); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp(lParam); return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return 1;  // painting covers the whole client area
     case WM_ENABLE:
     case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-        Invalidate();
-        break;
+    case WM_SETTINGCHANGE: Invalidate(); break;
     case WM_DESTROY:
         // The tool tip is owned by the top-level window, not by this child,
         // so it would outlive the button.
@@ -206,8 +190,7 @@ LRESULT CNewFFRWButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             toolTip_ = nullptr;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return DefaultProc(message, wParam, lParam);
 }

@@ -16,8 +16,7 @@ POINT ChangeButtonImageOrigin(const RECT& client, bool pressed);
 int ChangeButtonImageIndex(int normalIndex, int pressedIndex, bool pressed, bool enabled);
 
 // The whole look of a change button in `client`: frame, face and image.
-void PaintChangeButton(HDC dc, const RECT& client, HIMAGELIST images, int imageIndex,
-                       bool pressed);
+void PaintChangeButton(HDC dc, const RECT& client, HIMAGELIST images, int imageIndex, bool pressed);
 
 // The small previous-change and next-change buttons of the file panel
 // borders: a window of its own (not a system button) that presses while the

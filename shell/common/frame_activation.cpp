@@ -1,8 +1,8 @@
 #include "shell/common/frame_activation.h"
 
+#include "foundation/window_tree.h"
 #include "framework/frame_window.h"
 #include "shell/common/application_services.h"
-#include "foundation/window_tree.h"
 
 void ReportFrameActivation(FrameWindow& frame, WPARAM wParam, LPARAM lParam)
 {

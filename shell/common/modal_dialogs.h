@@ -16,8 +16,7 @@ INT_PTR RunWithAllWindowsDisabled(const std::function<INT_PTR()>& run);
 class CLumaroModalDialog : public Dialog {
 public:
     CLumaroModalDialog(UINT templateId, HWND parent) : Dialog(templateId, parent) {}
-    CLumaroModalDialog(const DLGTEMPLATE* memoryTemplate, HWND parent)
-        : Dialog(memoryTemplate, parent) {}
+    CLumaroModalDialog(const DLGTEMPLATE* memoryTemplate, HWND parent) : Dialog(memoryTemplate, parent) {}
 
     INT_PTR DoModal() override;
 };
@@ -25,11 +24,11 @@ public:
 // Base of the program's file dialogs.
 class CLumaroFileDialog : public FileDialog {
 public:
-    CLumaroFileDialog(bool open, const char* defaultExtension = nullptr,
-                      const char* fileName = nullptr,
-                      DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                      const char* filter = nullptr, HWND parent = nullptr)
-        : FileDialog(open, defaultExtension, fileName, flags, filter, parent) {}
+    CLumaroFileDialog(bool open, const char* defaultExtension = nullptr, const char* fileName = nullptr,
+                      DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
+                      HWND parent = nullptr)
+        : FileDialog(open, defaultExtension, fileName, flags, filter, parent)
+    {}
 
     INT_PTR DoModal() override;
 };

@@ -1,7 +1,7 @@
 #include "shell/common/open_file_prompt.h"
 
-#include "shell/common/modal_dialogs.h"
 #include "foundation/path_names.h"
+#include "shell/common/modal_dialogs.h"
 
 const char kLumaroFileFilter[] =
     "All Files (*.*)|*.*|"
@@ -32,14 +32,12 @@ std::string InitialFolderOf(const std::string& initialPath)
     return result + '\\';
 }
 
-INT_PTR PromptForOpenName(HWND owner, const std::string& title, const std::string& initialPath,
-                          std::string& path)
+INT_PTR PromptForOpenName(HWND owner, const std::string& title, const std::string& initialPath, std::string& path)
 {
     KxString folder;
     KxString name;
     SplitPath(initialPath.c_str(), folder, name);
-    CLumaroFileDialog dialog(true, nullptr, name.c_str(),
-                             OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CLumaroFileDialog dialog(true, nullptr, name.c_str(), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                              kLumaroFileFilter, owner);
     dialog.SetTitle(title);
     dialog.SetInitialFolder(InitialFolderOf(initialPath));
@@ -48,4 +46,3 @@ INT_PTR PromptForOpenName(HWND owner, const std::string& title, const std::strin
         path = dialog.PathName();
     return result;
 }
-

@@ -7,9 +7,12 @@ class JobOwner;
 // worker's thread handle and its cancel event.
 struct ComparisonJob {
     ComparisonJob(JobOwner* jobOwner, int id) : owner(jobOwner), jobId(id) {}
-    ~ComparisonJob() {
-        if (threadHandle) CloseHandle(threadHandle);
-        if (cancelEvent) CloseHandle(cancelEvent);
+    ~ComparisonJob()
+    {
+        if (threadHandle)
+            CloseHandle(threadHandle);
+        if (cancelEvent)
+            CloseHandle(cancelEvent);
     }
     ComparisonJob(const ComparisonJob&) = delete;
     ComparisonJob& operator=(const ComparisonJob&) = delete;

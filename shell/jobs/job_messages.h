@@ -25,12 +25,17 @@ constexpr UINT kFirstJobReport = kFileComparisonDoneReport;
 constexpr UINT kLastJobReport = kJobResultsReadyReport;
 
 // The status text a worker sends is made and freed with these two.
-inline char* NewStatusText(const char* text) {
+inline char* NewStatusText(const char* text)
+{
     const size_t length = text ? std::strlen(text) : 0;
     char* copy = new char[length + 1];
-    if (length != 0) std::memcpy(copy, text, length);
+    if (length != 0)
+        std::memcpy(copy, text, length);
     copy[length] = '\0';
     return copy;
 }
 
-inline void FreeStatusText(char* text) { delete[] text; }
+inline void FreeStatusText(char* text)
+{
+    delete[] text;
+}

@@ -12,8 +12,9 @@ public:
     virtual ~JobOwner() = default;
 
     // A file comparison finished. The owner takes over results (may be null).
-    virtual void OnComparisonComplete(int /*jobId*/, DiffResults* results, DiffErrors::Type /*error*/,
-                                      int /*result*/, const KxString& /*first*/, const KxString& /*second*/) {
+    virtual void OnComparisonComplete(int /*jobId*/, DiffResults* results, DiffErrors::Type /*error*/, int /*result*/,
+                                      const KxString& /*first*/, const KxString& /*second*/)
+    {
         delete results;
     }
     // A folder job ended.

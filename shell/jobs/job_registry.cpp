@@ -11,18 +11,23 @@ namespace {
 class JobMutexLock {
 public:
     explicit JobMutexLock(HANDLE mutex) : mutex_(mutex) { Acquire(); }
-    ~JobMutexLock() {
-        if (held_) ReleaseMutex(mutex_);
+    ~JobMutexLock()
+    {
+        if (held_)
+            ReleaseMutex(mutex_);
     }
     JobMutexLock(const JobMutexLock&) = delete;
     JobMutexLock& operator=(const JobMutexLock&) = delete;
 
-    void Acquire() {
+    void Acquire()
+    {
         const DWORD wait = WaitForSingleObject(mutex_, INFINITE);
-        if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) throw KxExResourceAcquisitionFailed();
+        if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED)
+            throw KxExResourceAcquisitionFailed();
         held_ = true;
     }
-    void Release() {
+    void Release()
+    {
         held_ = false;
         ReleaseMutex(mutex_);
     }
@@ -35,8 +40,10 @@ private:
 class ScopedHandle {
 public:
     explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ~ScopedHandle() {
-        if (handle_) CloseHandle(handle_);
+    ~ScopedHandle()
+    {
+        if (handle_)
+            CloseHandle(handle_);
     }
     ScopedHandle(const ScopedHandle&) = delete;
     ScopedHandle& operator=(const ScopedHandle&) = delete;
@@ -57,14 +64,20 @@ struct StatusTextDeleter {
 }  // namespace
 
 JobRegistry::JobRegistry(const CSettingsStore& settings)
-    : settings_(settings), mutex_(CreateMutexA(nullptr, FALSE, nullptr)) {
-    if (!mutex_) throw KxExResourceAllocationFailed();
+    : settings_(settings), mutex_(CreateMutexA(nullptr, FALSE, nullptr))
+{
+    if (!mutex_)
+        throw KxExResourceAllocationFailed();
 }
 
-JobRegistry::~JobRegistry() { CloseHandle(mutex_); }
+JobRegistry::~JobRegistry()
+{
+    CloseHandle(mutex_);
+}
 
 void JobRegistry::StartJob(JobOwner* owner, int jobId, UINT jobMessage, WPARAM payload,
-                           const WorkerFactory& createWorker, const std::function<void()>& beforePost) {
+                           const WorkerFactory& createWorker, const std::function<void()>& beforePost)
+{
     JobMutexLock lock(mutex_);
     CancelMatching(owner, jobId);
     lock.Release();
@@ -72,7 +85,8 @@ void JobRegistry::StartJob(JobOwner* owner, int jobId, UINT jobMessage, WPARAM p
 
     auto job = std::make_unique<ComparisonJob>(owner, jobId);
     job->cancelEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    if (!job->cancelEvent) throw KxExResourceAllocationFailed();
+    if (!job->cancelEvent)
+        throw KxExResourceAllocationFailed();
 
     const WorkerLaunch launch = createWorker(settings_, reportWindow_, job->cancelEvent);
     if (!launch.thread->CreateSuspended()) {
@@ -99,9 +113,12 @@ void JobRegistry::StartJob(JobOwner* owner, int jobId, UINT jobMessage, WPARAM p
         // The thread handle too: a worker that ends without starting must not
         // leave this wait hanging.
         const HANDLE waits[2] = {started.Get(), record->threadHandle};
-        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0) throw KxExActionFailed();
-        if (beforePost) beforePost();
-        if (!PostThreadMessageA(record->threadId, jobMessage, payload, 0)) throw KxExActionFailed();
+        if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0)
+            throw KxExActionFailed();
+        if (beforePost)
+            beforePost();
+        if (!PostThreadMessageA(record->threadId, jobMessage, payload, 0))
+            throw KxExActionFailed();
     } catch (...) {
         // A worker still waiting for its job ends without one.
         PostThreadMessageA(record->threadId, WM_QUIT, 0, 0);
@@ -110,12 +127,14 @@ void JobRegistry::StartJob(JobOwner* owner, int jobId, UINT jobMessage, WPARAM p
     }
 }
 
-void JobRegistry::CancelJobs(JobOwner* owner, int jobId) {
+void JobRegistry::CancelJobs(JobOwner* owner, int jobId)
+{
     JobMutexLock lock(mutex_);
     CancelMatching(owner, jobId);
 }
 
-void JobRegistry::StopAllJobs() {
+void JobRegistry::StopAllJobs()
+{
     JobMutexLock lock(mutex_);
     for (const auto& job : jobs_) {
         job->cancelled = true;
@@ -123,44 +142,37 @@ void JobRegistry::StopAllJobs() {
     }
 }
 
-bool JobRegistry::HandleReport(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message < kFirstJobReport || message > kLastJobReport) return false;
+bool JobRegistry::HandleReport(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    if (message < kFirstJobReport || message > kLastJobReport)
+        return false;
     result = 0;
     const DWORD threadId = static_cast<DWORD>(lParam);
     switch (message) {
-    case kFileComparisonDoneReport:
-        OnFileComparisonDone(wParam, threadId);
-        break;
-    case kJobEndedReport:
-        OnJobEnded(threadId);
-        break;
-    case kJobStatusTextReport:
-        OnJobStatusText(wParam, threadId);
-        break;
-    case kJobProgressReport:
-        OnJobProgress(wParam, threadId);
-        break;
-    case kJobResultsReadyReport:
-        OnJobResultsReady(threadId);
-        break;
-    default:
-        break;
+    case kFileComparisonDoneReport: OnFileComparisonDone(wParam, threadId); break;
+    case kJobEndedReport: OnJobEnded(threadId); break;
+    case kJobStatusTextReport: OnJobStatusText(wParam, threadId); break;
+    case kJobProgressReport: OnJobProgress(wParam, threadId); break;
+    case kJobResultsReadyReport: OnJobResultsReady(threadId); break;
+    default: break;
     }
     return true;
 }
 
-void JobRegistry::OnFileComparisonDone(WPARAM wParam, DWORD threadId) {
+void JobRegistry::OnFileComparisonDone(WPARAM wParam, DWORD threadId)
+{
     // The request and whatever results it still holds go in every case.
     const std::unique_ptr<ComparisonRequest, RequestDeleter> request(reinterpret_cast<ComparisonRequest*>(wParam));
     JobMutexLock lock(mutex_);
     ComparisonJob* job = FindJob(threadId);
-    if (!job) return;
+    if (!job)
+        return;
     if (!job->cancelled && request) {
         DiffResults* results = request->results;
         request->results = nullptr;
         try {
-            job->owner->OnComparisonComplete(job->jobId, results, request->error, request->result,
-                                             request->firstPath, request->secondPath);
+            job->owner->OnComparisonComplete(job->jobId, results, request->error, request->result, request->firstPath,
+                                             request->secondPath);
         } catch (...) {
             RemoveJob(job);
             throw;
@@ -170,10 +182,12 @@ void JobRegistry::OnFileComparisonDone(WPARAM wParam, DWORD threadId) {
     RemoveJob(job);
 }
 
-void JobRegistry::OnJobEnded(DWORD threadId) {
+void JobRegistry::OnJobEnded(DWORD threadId)
+{
     JobMutexLock lock(mutex_);
     ComparisonJob* job = FindJob(threadId);
-    if (!job) return;
+    if (!job)
+        return;
     if (!job->cancelled) {
         try {
             job->owner->JobFinished(job->jobId);
@@ -185,23 +199,30 @@ void JobRegistry::OnJobEnded(DWORD threadId) {
     RemoveJob(job);
 }
 
-void JobRegistry::OnJobStatusText(WPARAM wParam, DWORD threadId) {
+void JobRegistry::OnJobStatusText(WPARAM wParam, DWORD threadId)
+{
     const std::unique_ptr<char, StatusTextDeleter> text(reinterpret_cast<char*>(wParam));
     JobMutexLock lock(mutex_);
-    if (ComparisonJob* job = FindLiveJob(threadId)) job->owner->OnJobStatusText(job->jobId, text.get());
+    if (ComparisonJob* job = FindLiveJob(threadId))
+        job->owner->OnJobStatusText(job->jobId, text.get());
 }
 
-void JobRegistry::OnJobProgress(WPARAM wParam, DWORD threadId) {
+void JobRegistry::OnJobProgress(WPARAM wParam, DWORD threadId)
+{
     JobMutexLock lock(mutex_);
-    if (ComparisonJob* job = FindLiveJob(threadId)) job->owner->OnJobProgress(job->jobId, static_cast<int>(wParam));
+    if (ComparisonJob* job = FindLiveJob(threadId))
+        job->owner->OnJobProgress(job->jobId, static_cast<int>(wParam));
 }
 
-void JobRegistry::OnJobResultsReady(DWORD threadId) {
+void JobRegistry::OnJobResultsReady(DWORD threadId)
+{
     JobMutexLock lock(mutex_);
-    if (ComparisonJob* job = FindLiveJob(threadId)) job->owner->OnJobResultsReady(job->jobId);
+    if (ComparisonJob* job = FindLiveJob(threadId))
+        job->owner->OnJobResultsReady(job->jobId);
 }
 
-void JobRegistry::CancelMatching(JobOwner* owner, int jobId) {
+void JobRegistry::CancelMatching(JobOwner* owner, int jobId)
+{
     for (const auto& job : jobs_) {
         if (job->owner == owner && job->jobId == jobId) {
             job->cancelled = true;
@@ -210,19 +231,23 @@ void JobRegistry::CancelMatching(JobOwner* owner, int jobId) {
     }
 }
 
-ComparisonJob* JobRegistry::FindJob(DWORD threadId) const {
+ComparisonJob* JobRegistry::FindJob(DWORD threadId) const
+{
     for (const auto& job : jobs_) {
-        if (job->threadId == threadId) return job.get();
+        if (job->threadId == threadId)
+            return job.get();
     }
     return nullptr;
 }
 
-ComparisonJob* JobRegistry::FindLiveJob(DWORD threadId) const {
+ComparisonJob* JobRegistry::FindLiveJob(DWORD threadId) const
+{
     ComparisonJob* job = FindJob(threadId);
     return job && !job->cancelled ? job : nullptr;
 }
 
-void JobRegistry::RemoveJob(const ComparisonJob* job) {
+void JobRegistry::RemoveJob(const ComparisonJob* job)
+{
     for (auto it = jobs_.begin(); it != jobs_.end(); ++it) {
         if (it->get() == job) {
             jobs_.erase(it);

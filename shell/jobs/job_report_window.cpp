@@ -20,8 +20,8 @@ JobReportWindow::JobReportWindow(JobRegistry& registry) : registry_(registry)
     }();
     if (!registered)
         return;
-    window_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
-                              nullptr);
+    window_ =
+        CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (window_) {
         SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&registry_));
         registry_.SetReportWindow(window_);

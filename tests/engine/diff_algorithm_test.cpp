@@ -18,7 +18,8 @@ struct BlockCase {
 
 class BlockTest : public testing::TestWithParam<BlockCase> {};
 
-TEST_P(BlockTest, ProducesExactlyTheseBlocks) {
+TEST_P(BlockTest, ProducesExactlyTheseBlocks)
+{
     const BlockCase& c = GetParam();
     DiffResults results;
     results.CompareTexts(c.kind, c.flags, c.first.data(), uint32_t(c.first.size()), c.second.data(),
@@ -26,17 +27,18 @@ TEST_P(BlockTest, ProducesExactlyTheseBlocks) {
     EXPECT_EQ(DescribeBlocks(results), c.blocks);
 }
 
-std::string Lines(const char* letters) {
+std::string Lines(const char* letters)
+{
     std::string text;
-    for (const char* p = letters; *p; ++p) (text += *p) += '\n';
+    for (const char* p = letters; *p; ++p)
+        (text += *p) += '\n';
     return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BlockTest,
     testing::Values(
-        BlockCase{"BothEmpty", 0, "", "", 0, ""},
-        BlockCase{"FirstEmpty", 0, "", Lines("ab"), 0, "inserted 0 0 0 2"},
+        BlockCase{"BothEmpty", 0, "", "", 0, ""}, BlockCase{"FirstEmpty", 0, "", Lines("ab"), 0, "inserted 0 0 0 2"},
         BlockCase{"SecondEmpty", 0, Lines("abc"), "", 0, "removed 0 0 3 0"},
         BlockCase{"Identical", 0, Lines("abc"), Lines("abc"), 0, "unchanged 0 0 3 3"},
         BlockCase{"OneChanged", 0, Lines("abc"), Lines("axc"), 0,
@@ -53,20 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "removed 0 0 2 0; unchanged 2 0 1 1; removed 3 1 1 0; unchanged 4 1 1 1; inserted 5 2 0 1; "
                   "unchanged 5 3 2 2; inserted 7 5 0 1"},
         BlockCase{"LineEndsDiffer", 0, "a\r\nb\r\n", "a\nb\n", 0, "changed 0 0 2 2"},
-        BlockCase{"LineEndsIgnored", 0, "a\r\nb\r\n", "a\nb\n", DiffConstants::IgnoreLineEndings,
-                  "unchanged 0 0 2 2"},
+        BlockCase{"LineEndsIgnored", 0, "a\r\nb\r\n", "a\nb\n", DiffConstants::IgnoreLineEndings, "unchanged 0 0 2 2"},
         BlockCase{"FinalTerminatorMissing", 0, "a\nb", "a\nb\n", 0, "unchanged 0 0 1 1; changed 1 1 1 1"}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 const std::string k300 = [] {
     std::string s;
-    for (int i = 0; i < 300; ++i) s += char('a' + (i * 7) % 26);
+    for (int i = 0; i < 300; ++i)
+        s += char('a' + (i * 7) % 26);
     return s;
 }();
 
-std::string Unrelated(char low, int length) {
+std::string Unrelated(char low, int length)
+{
     std::string s;
-    for (int i = 0; i < length; ++i) s += char(low + i % 5);
+    for (int i = 0; i < length; ++i)
+        s += char(low + i % 5);
     return s;
 }
 
@@ -84,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "changed 0 0 600 600"}),
     [](const testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
-TEST(CharacterEngineTest, LongRangesAreComparedWindowByWindow) {
+TEST(CharacterEngineTest, LongRangesAreComparedWindowByWindow)
+{
     // Both strings share "0123456789" at byte 260 of the first and byte 10 of
     // the second: a global alignment would keep it, aligned windows cannot.
     std::string first = std::string(260, 'a') + "0123456789" + std::string(30, 'b');
@@ -92,12 +97,15 @@ TEST(CharacterEngineTest, LongRangesAreComparedWindowByWindow) {
     DiffResults results;
     results.CompareTexts(1, 0, first.data(), uint32_t(first.size()), second.data(), uint32_t(second.size()));
     const reference::Marks expected = reference::ComputeMarks(1, first, second, 0);
-    for (uint32_t i = 0; i < first.size(); ++i) ASSERT_EQ(results.GetLineState(0, i), expected.first[i]) << i;
-    for (uint32_t j = 0; j < second.size(); ++j) ASSERT_EQ(results.GetLineState(1, j), expected.second[j]) << j;
+    for (uint32_t i = 0; i < first.size(); ++i)
+        ASSERT_EQ(results.GetLineState(0, i), expected.first[i]) << i;
+    for (uint32_t j = 0; j < second.size(); ++j)
+        ASSERT_EQ(results.GetLineState(1, j), expected.second[j]) << j;
     EXPECT_EQ(results.GetLineState(1, 10), DiffConstants::Changed);
 }
 
-TEST(CharacterEngineTest, OddSplitDiffersFromTheLineEngine) {
+TEST(CharacterEngineTest, OddSplitDiffersFromTheLineEngine)
+{
     // Among equally short scripts each engine keeps its own choice.
     const std::string first = "xaccaca", second = "xab";
     DiffResults bytes, lines;

@@ -7,7 +7,8 @@
 
 namespace {
 
-DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, const char* second, int flags = 0) {
+DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, const char* second, int flags = 0)
+{
     try {
         results.LoadAndCompare(0, flags, first, second, -1);
     } catch (DiffErrors::Type code) {
@@ -16,9 +17,13 @@ DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, con
     return DiffErrors::None;
 }
 
-std::string Missing() { return testing::TempDir() + "missing-file.txt"; }
+std::string Missing()
+{
+    return testing::TempDir() + "missing-file.txt";
+}
 
-TEST(DiffResultsTest, MissingFirstFileStillGivesACompleteComparison) {
+TEST(DiffResultsTest, MissingFirstFileStillGivesACompleteComparison)
+{
     TempFile second("second.txt", "1\n2\n3\n");
     DiffResults results;
     EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), second.path()), DiffErrors::FirstFileMissing);
@@ -27,7 +32,8 @@ TEST(DiffResultsTest, MissingFirstFileStillGivesACompleteComparison) {
     EXPECT_EQ(results.GetResult(), 1);
 }
 
-TEST(DiffResultsTest, MissingSecondFileMarksEveryLineRemoved) {
+TEST(DiffResultsTest, MissingSecondFileMarksEveryLineRemoved)
+{
     TempFile first("first.txt", "1\n2\n");
     DiffResults results;
     EXPECT_EQ(LoadExpectingError(results, first.path(), Missing().c_str()), DiffErrors::SecondFileMissing);
@@ -35,7 +41,8 @@ TEST(DiffResultsTest, MissingSecondFileMarksEveryLineRemoved) {
     EXPECT_EQ(results.GetLineState(0, 1), DiffConstants::Removed);
 }
 
-TEST(DiffResultsTest, BothMissingLeavesNoEngine) {
+TEST(DiffResultsTest, BothMissingLeavesNoEngine)
+{
     DiffResults results;
     EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), Missing().c_str()), DiffErrors::BothFilesMissing);
     EXPECT_EQ(results.GetBlockCount(), 0u);
@@ -46,7 +53,8 @@ TEST(DiffResultsTest, BothMissingLeavesNoEngine) {
     EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), Missing().c_str()), DiffErrors::AlreadyRun);
 }
 
-TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun) {
+TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun)
+{
     DiffResults results;
     try {
         results.GetLineState(0, 0);
@@ -57,7 +65,8 @@ TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun) {
     EXPECT_EQ(results.GetBlockCount(), 0u);
 }
 
-TEST(DiffResultsTest, SecondRunThrowsAlreadyRun) {
+TEST(DiffResultsTest, SecondRunThrowsAlreadyRun)
+{
     TempFile file("same.txt", "x\n");
     DiffResults results;
     EXPECT_EQ(results.LoadAndCompare(0, 0, file.path(), file.path(), -1), 0);
@@ -65,14 +74,16 @@ TEST(DiffResultsTest, SecondRunThrowsAlreadyRun) {
     EXPECT_THROW(results.CompareTexts(0, 0, "", 0, "", 0), DiffErrors::Type);
 }
 
-TEST(DiffResultsTest, EmptyFilesAreIdentical) {
+TEST(DiffResultsTest, EmptyFilesAreIdentical)
+{
     TempFile a("empty-a.txt", ""), b("empty-b.txt", "");
     DiffResults results;
     EXPECT_EQ(results.LoadAndCompare(0, 0, a.path(), b.path(), -1), 0);
     EXPECT_EQ(results.GetBlockCount(), 0u);
 }
 
-TEST(DiffResultsTest, LineEndingsDecideEqualityOnlyWithoutTheFlag) {
+TEST(DiffResultsTest, LineEndingsDecideEqualityOnlyWithoutTheFlag)
+{
     TempFile a("crlf.txt", "one\r\ntwo\r\n"), b("lf.txt", "one\ntwo\n");
     DiffResults strict, relaxed;
     EXPECT_EQ(strict.LoadAndCompare(0, 0, a.path(), b.path(), -1), 1);
@@ -81,14 +92,16 @@ TEST(DiffResultsTest, LineEndingsDecideEqualityOnlyWithoutTheFlag) {
     EXPECT_FALSE(relaxed.UsesTwoByteLineEnds(1));
 }
 
-TEST(DiffResultsTest, TabWidthAppliesToBothFiles) {
+TEST(DiffResultsTest, TabWidthAppliesToBothFiles)
+{
     TempFile a("tab-a.txt", "\tx\n"), b("tab-b.txt", "    x\n");
     DiffResults plain, expanded;
     EXPECT_EQ(plain.LoadAndCompare(0, 0, a.path(), b.path(), -1), 1);
     EXPECT_EQ(expanded.LoadAndCompare(0, 0, a.path(), b.path(), 4), 0);
 }
 
-TEST(DiffResultsTest, LineLengthsWithAndWithoutTerminator) {
+TEST(DiffResultsTest, LineLengthsWithAndWithoutTerminator)
+{
     const std::string first = "a\r\nbc\n\rd\r\re";
     DiffResults results;
     results.CompareTexts(0, 0, first.data(), uint32_t(first.size()), "", 0);
@@ -101,14 +114,16 @@ TEST(DiffResultsTest, LineLengthsWithAndWithoutTerminator) {
     EXPECT_EQ(std::string(results.GetLineText(0, 1), 2), "bc");
 }
 
-TEST(DiffResultsTest, UnterminatedFileCountsAsTwoByteLineEnds) {
+TEST(DiffResultsTest, UnterminatedFileCountsAsTwoByteLineEnds)
+{
     DiffResults results;
     results.CompareTexts(0, 0, "abc", 3, "x\ny\n", 4);
     EXPECT_TRUE(results.UsesTwoByteLineEnds(0));
     EXPECT_FALSE(results.UsesTwoByteLineEnds(1));
 }
 
-TEST(DiffErrorsTest, EveryCodeHasItsMessage) {
+TEST(DiffErrorsTest, EveryCodeHasItsMessage)
+{
     EXPECT_STREQ(DiffErrors::GetMessage(DiffErrors::None), "no error occurred.");
     EXPECT_STREQ(DiffErrors::GetMessage(DiffErrors::SecondFileNoInfo),
                  "Lumaro couldn't get information for second file.");

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/diff_invariants.h"
 #include "engine/diff_results.h"
+#include "tests/support/diff_invariants.h"
 #include "tests/support/reference_diff.h"
 
 namespace {
@@ -16,7 +16,8 @@ namespace {
 class Random {
 public:
     explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
+    uint64_t Next()
+    {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
@@ -30,27 +31,32 @@ private:
 
 // Lines from a tiny alphabet with blanks, capitals and random terminators,
 // so that the flags matter and many lines repeat.
-std::string RandomText(Random& random, uint32_t maxLines) {
+std::string RandomText(Random& random, uint32_t maxLines)
+{
     static const char* const kPieces[] = {"a", "b", "A", " a", "\ta", "a ", "B", "", "c", "a b"};
     static const char* const kEnds[] = {"\n", "\r\n", "\r", "\n\r"};
     std::string text;
     const uint32_t lines = random.Below(maxLines + 1);
     for (uint32_t i = 0; i < lines; ++i) {
         text += kPieces[random.Below(10)];
-        if (i + 1 < lines || random.Below(3)) text += kEnds[random.Below(10) < 7 ? 0 : random.Below(4)];
+        if (i + 1 < lines || random.Below(3))
+            text += kEnds[random.Below(10) < 7 ? 0 : random.Below(4)];
     }
     return text;
 }
 
 // A derived text: the base with a few random edits, as real file pairs are.
-std::string Edited(Random& random, const std::string& base, uint32_t maxLines) {
+std::string Edited(Random& random, const std::string& base, uint32_t maxLines)
+{
     std::string other = RandomText(random, maxLines);
-    if (base.empty() || random.Below(4) == 0) return other;
+    if (base.empty() || random.Below(4) == 0)
+        return other;
     const uint32_t cut = random.Below(uint32_t(base.size()));
     return base.substr(0, cut) + other.substr(0, other.size() / 2) + base.substr(cut);
 }
 
-void ExpectMatchesModel(int kind, int flags, const std::string& a, const std::string& b) {
+void ExpectMatchesModel(int kind, int flags, const std::string& a, const std::string& b)
+{
     DiffResults results;
     results.CompareTexts(kind, flags, a.data(), uint32_t(a.size()), b.data(), uint32_t(b.size()));
     const std::string violation = CheckDiffInvariants(results, kind, flags, a, b);
@@ -64,7 +70,8 @@ void ExpectMatchesModel(int kind, int flags, const std::string& a, const std::st
     }
 }
 
-TEST(DifferentialTest, LineEngineMatchesTheModelForEveryFlagCombination) {
+TEST(DifferentialTest, LineEngineMatchesTheModelForEveryFlagCombination)
+{
     Random random(12345);
     for (int round = 0; round < 400; ++round) {
         const std::string a = RandomText(random, 30);
@@ -75,7 +82,8 @@ TEST(DifferentialTest, LineEngineMatchesTheModelForEveryFlagCombination) {
     }
 }
 
-TEST(DifferentialTest, CharacterEngineMatchesTheModel) {
+TEST(DifferentialTest, CharacterEngineMatchesTheModel)
+{
     Random random(777);
     for (int round = 0; round < 600; ++round) {
         // Sizes around the window limit exercise both the exact and the windowed path.
@@ -86,7 +94,8 @@ TEST(DifferentialTest, CharacterEngineMatchesTheModel) {
     }
 }
 
-TEST(DifferentialTest, LargerInputsWithFewEdits) {
+TEST(DifferentialTest, LargerInputsWithFewEdits)
+{
     Random random(99);
     for (int round = 0; round < 20; ++round) {
         std::string a = RandomText(random, 400);
@@ -97,7 +106,8 @@ TEST(DifferentialTest, LargerInputsWithFewEdits) {
             b.erase(random.Below(uint32_t(b.size())), random.Below(6));
         }
         ASSERT_NO_FATAL_FAILURE(ExpectMatchesModel(0, 0, a, b)) << "round " << round;
-        ASSERT_NO_FATAL_FAILURE(ExpectMatchesModel(0, DiffConstants::IgnoreCase | DiffConstants::IgnoreLineEndings, a, b));
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectMatchesModel(0, DiffConstants::IgnoreCase | DiffConstants::IgnoreLineEndings, a, b));
     }
 }
 

@@ -8,15 +8,20 @@
 #include "engine/diff_results.h"
 
 // "kind firstStart secondStart firstCount secondCount" per block, joined by "; ".
-inline std::string DescribeBlocks(const DiffResults& results) {
+inline std::string DescribeBlocks(const DiffResults& results)
+{
     std::ostringstream out;
     for (uint32_t k = 0; k < results.GetBlockCount(); ++k) {
         const DiffBlock& b = results.GetBlocks()[k];
         const char* kind = "changed";
-        if (b.firstCount && results.GetLineState(0, b.firstStart) == DiffConstants::Unchanged) kind = "unchanged";
-        else if (!b.firstCount) kind = "inserted";
-        else if (!b.secondCount) kind = "removed";
-        if (k) out << "; ";
+        if (b.firstCount && results.GetLineState(0, b.firstStart) == DiffConstants::Unchanged)
+            kind = "unchanged";
+        else if (!b.firstCount)
+            kind = "inserted";
+        else if (!b.secondCount)
+            kind = "removed";
+        if (k)
+            out << "; ";
         out << kind << ' ' << b.firstStart << ' ' << b.secondStart << ' ' << b.firstCount << ' ' << b.secondCount;
     }
     return out.str();
@@ -25,7 +30,8 @@ inline std::string DescribeBlocks(const DiffResults& results) {
 // A file in the test's temporary folder, removed again when the test ends.
 class TempFile {
 public:
-    TempFile(const std::string& name, const std::string& bytes) : path_(testing::TempDir() + name) {
+    TempFile(const std::string& name, const std::string& bytes) : path_(testing::TempDir() + name)
+    {
         FILE* f = std::fopen(path_.c_str(), "wb");
         EXPECT_NE(f, nullptr);
         if (f) {

@@ -10,7 +10,8 @@ namespace {
 // Options as the panel would read them, counting the reads of tab options.
 class FakeSettings : public ExpandedLineSettings {
 public:
-    bool ExpandTabs() const override {
+    bool ExpandTabs() const override
+    {
         ++tabReads;
         return expandTabs;
     }
@@ -23,19 +24,23 @@ public:
     mutable int tabReads = 0;
 };
 
-std::string Shown(const ExpandedLine& line) { return std::string(line.GetText(), line.GetLength()); }
+std::string Shown(const ExpandedLine& line)
+{
+    return std::string(line.GetText(), line.GetLength());
+}
 
 struct PrepareCase {
     const char* name;
     std::string raw;
     bool expandTabs;
     int32_t width;
-    std::string shown;        // the whole display text, terminator included
-    uint32_t withoutEnd;      // GetLengthWithoutEnd
+    std::string shown;    // the whole display text, terminator included
+    uint32_t withoutEnd;  // GetLengthWithoutEnd
     uint32_t sourceWithoutEnd;
 };
 
-TEST(ExpandedLineTest, PreparesTextAndCountsOutTheTerminator) {
+TEST(ExpandedLineTest, PreparesTextAndCountsOutTheTerminator)
+{
     const PrepareCase cases[] = {
         {"tab after a", "a\tb\r\n", true, 4, "a   b\r\n", 5, 3},
         {"tab at column 0 is a full stop", "\tx\n", true, 4, "    x\n", 5, 2},
@@ -79,7 +84,8 @@ struct ConversionCase {
     std::vector<std::pair<uint32_t, uint32_t>> columnToSource;
 };
 
-TEST(ExpandedLineTest, ConvertsBetweenSourceOffsetsAndColumns) {
+TEST(ExpandedLineTest, ConvertsBetweenSourceOffsetsAndColumns)
+{
     const ConversionCase cases[] = {
         // Columns: a 0, tab 1..3, b 4, CR 5, LF 6, end 7.
         {"tab after a",
@@ -112,14 +118,17 @@ TEST(ExpandedLineTest, ConvertsBetweenSourceOffsetsAndColumns) {
         settings.tabWidth = c.width;
         ExpandedLine line(settings);
         line.SetLine(0, c.raw.data(), static_cast<uint32_t>(c.raw.size()));
-        for (const auto& sc : c.sourceToColumn) EXPECT_EQ(line.SourceToColumn(sc.first), sc.second) << sc.first;
-        for (const auto& cs : c.columnToSource) EXPECT_EQ(line.ColumnToSource(cs.first), cs.second) << cs.first;
+        for (const auto& sc : c.sourceToColumn)
+            EXPECT_EQ(line.SourceToColumn(sc.first), sc.second) << sc.first;
+        for (const auto& cs : c.columnToSource)
+            EXPECT_EQ(line.ColumnToSource(cs.first), cs.second) << cs.first;
     }
 }
 
 // Longer than the panel's 1024-column cut, with tabs at every phase: the line
 // is expanded in full, and growing the buffer keeps what was already written.
-TEST(ExpandedLineTest, ExpandsLongLinesInFull) {
+TEST(ExpandedLineTest, ExpandsLongLinesInFull)
+{
     std::string raw;
     std::string expected;
     for (int i = 0; i < 400; ++i) {
@@ -147,7 +156,8 @@ TEST(ExpandedLineTest, ExpandsLongLinesInFull) {
     EXPECT_EQ(Shown(line), "a       b\n");
 }
 
-TEST(ExpandedLineTest, HideCRLFIsReadAtEachCall) {
+TEST(ExpandedLineTest, HideCRLFIsReadAtEachCall)
+{
     FakeSettings settings;
     ExpandedLine line(settings);
     const std::string raw = "ab\r\n";
@@ -158,7 +168,8 @@ TEST(ExpandedLineTest, HideCRLFIsReadAtEachCall) {
     EXPECT_EQ(line.GetSourceDisplayLength(), 4u);
 }
 
-TEST(ExpandedLineTest, SameKeyKeepsTheLineUntilReset) {
+TEST(ExpandedLineTest, SameKeyKeepsTheLineUntilReset)
+{
     FakeSettings settings;
     ExpandedLine line(settings);
     const std::string raw = "a\tb";
@@ -179,7 +190,8 @@ TEST(ExpandedLineTest, SameKeyKeepsTheLineUntilReset) {
 
 // A new comparison can hand out other text under the same line number; the
 // cache must not keep pointing at the old text.
-TEST(ExpandedLineTest, SameKeyWithOtherTextRebuilds) {
+TEST(ExpandedLineTest, SameKeyWithOtherTextRebuilds)
+{
     FakeSettings settings;
     ExpandedLine line(settings);
     const std::string first = "a\tb";

@@ -12,7 +12,8 @@ struct Marks {
     std::vector<uint8_t> first, second;
 };
 
-Marks SolveWith(const std::vector<uint32_t>& X, const std::vector<uint32_t>& Y, uint32_t threshold) {
+Marks SolveWith(const std::vector<uint32_t>& X, const std::vector<uint32_t>& Y, uint32_t threshold)
+{
     const uint32_t n = uint32_t(X.size()), m = uint32_t(Y.size());
     Marks marks{std::vector<uint8_t>(n + 1, 0), std::vector<uint8_t>(m + 1, 0)};
     const LineRangeSolver::Range range{0, n, 0, m};
@@ -23,7 +24,8 @@ Marks SolveWith(const std::vector<uint32_t>& X, const std::vector<uint32_t>& Y, 
     return marks;
 }
 
-TEST(LineRangeSolverTest, TwoThreadsMarkWhatOneThreadMarks) {
+TEST(LineRangeSolverTest, TwoThreadsMarkWhatOneThreadMarks)
+{
     uint64_t state = 42;
     auto next = [&state](uint32_t below) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
@@ -34,15 +36,19 @@ TEST(LineRangeSolverTest, TwoThreadsMarkWhatOneThreadMarks) {
         const uint32_t length = 200 + next(3000);
         const uint32_t classes = round % 2 ? 4 : 50;
         std::vector<uint32_t> X(length), Y;
-        for (uint32_t& item : X) item = next(classes);
+        for (uint32_t& item : X)
+            item = next(classes);
         const uint32_t editEvery = round % 3 == 0 ? 3 : 40;
         for (uint32_t i = 0; i < length; ++i) {
             const uint32_t roll = next(editEvery);
-            if (roll == 0) continue;                   // removed
-            if (roll == 1) Y.push_back(next(classes));  // inserted
+            if (roll == 0)
+                continue;  // removed
+            if (roll == 1)
+                Y.push_back(next(classes));  // inserted
             Y.push_back(roll == 2 ? next(classes) : X[i]);
         }
-        if (round % 4 == 1) Y.push_back(next(classes));
+        if (round % 4 == 1)
+            Y.push_back(next(classes));
         const Marks one = SolveWith(X, Y, UINT32_MAX);
         const Marks two = SolveWith(X, Y, 0);
         ASSERT_EQ(one.first, two.first) << "round " << round;

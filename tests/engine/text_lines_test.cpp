@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/diff_text_lines.h"
-#include "tests/engine/engine_test_helpers.h"
 #include "engine/file_text_reader.h"
+#include "tests/engine/engine_test_helpers.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ struct SplitCase {
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitTest, SplitsIntoLinesWithTerminators) {
+TEST_P(SplitTest, SplitsIntoLinesWithTerminators)
+{
     const SplitCase& c = GetParam();
     DiffTextLines engine(c.flags);
     engine.SetInput(c.text.data(), uint32_t(c.text.size()), "", 0);
@@ -43,21 +44,22 @@ const int kEnds = DiffConstants::IgnoreLineEndings;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitTest,
-    testing::Values(SplitCase{"Empty", "", 0, {}, 0, 0},
-                    SplitCase{"OneLf", "\n", kEnds, {{0, 1}}, 0, 1},
-                    SplitCase{"CrLfThenUnterminated", "a\r\nb", kEnds, {{1, 2}, {1, 0}}, 1, 0},
-                    SplitCase{"LfCrIsOneTerminator", "a\n\rb\n", kEnds, {{1, 2}, {1, 1}}, 1, 1},
-                    SplitCase{"CrCrLfIsTwoLines", "x\r\r\n", kEnds, {{1, 1}, {0, 2}}, 1, 1},
-                    SplitCase{"LfLfIsTwoLines", "\n\n", kEnds, {{0, 1}, {0, 1}}, 0, 2},
-                    SplitCase{"TerminatorInLengthWithoutFlag", "ab\r\ncd\n", 0, {{4, 0}, {3, 0}}, 1, 1},
-                    SplitCase{"NulIsContent", std::string("a\0b\n", 4), kEnds, {{3, 1}}, 0, 1},
-                    SplitCase{"LongLine", std::string(100, 'x') + "\r" + std::string(3, 'y'), kEnds,
-                              {{100, 1}, {3, 0}}, 0, 1}),
+    testing::Values(
+        SplitCase{"Empty", "", 0, {}, 0, 0}, SplitCase{"OneLf", "\n", kEnds, {{0, 1}}, 0, 1},
+        SplitCase{"CrLfThenUnterminated", "a\r\nb", kEnds, {{1, 2}, {1, 0}}, 1, 0},
+        SplitCase{"LfCrIsOneTerminator", "a\n\rb\n", kEnds, {{1, 2}, {1, 1}}, 1, 1},
+        SplitCase{"CrCrLfIsTwoLines", "x\r\r\n", kEnds, {{1, 1}, {0, 2}}, 1, 1},
+        SplitCase{"LfLfIsTwoLines", "\n\n", kEnds, {{0, 1}, {0, 1}}, 0, 2},
+        SplitCase{"TerminatorInLengthWithoutFlag", "ab\r\ncd\n", 0, {{4, 0}, {3, 0}}, 1, 1},
+        SplitCase{"NulIsContent", std::string("a\0b\n", 4), kEnds, {{3, 1}}, 0, 1},
+        SplitCase{"LongLine", std::string(100, 'x') + "\r" + std::string(3, 'y'), kEnds, {{100, 1}, {3, 0}}, 0, 1}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(SplitTest, ManyLinesGrowTheRecordArray) {
+TEST(SplitTest, ManyLinesGrowTheRecordArray)
+{
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += (i % 3 ? "a\n" : "longer line of text here\r\n");
+    for (int i = 0; i < 5000; ++i)
+        text += (i % 3 ? "a\n" : "longer line of text here\r\n");
     DiffTextLines engine(0);
     engine.SetInput(text.data(), uint32_t(text.size()), "", 0);
     EXPECT_EQ(engine.GetLineCount(0), 5000u);
@@ -73,7 +75,8 @@ struct EqualityCase {
 
 class EqualityTest : public testing::TestWithParam<EqualityCase> {};
 
-TEST_P(EqualityTest, DecidesWhetherTwoLinesMatch) {
+TEST_P(EqualityTest, DecidesWhetherTwoLinesMatch)
+{
     const EqualityCase& c = GetParam();
     DiffResults results;
     const int result = results.CompareTexts(0, c.flags, c.first, uint32_t(std::strlen(c.first)), c.second,
@@ -81,8 +84,7 @@ TEST_P(EqualityTest, DecidesWhetherTwoLinesMatch) {
     EXPECT_EQ(result == 0, c.equal) << '"' << c.first << "\" vs \"" << c.second << "\" flags " << c.flags;
 }
 
-const int kLead = DiffConstants::IgnoreLeading, kAll = DiffConstants::IgnoreAll,
-          kCase = DiffConstants::IgnoreCase;
+const int kLead = DiffConstants::IgnoreLeading, kAll = DiffConstants::IgnoreAll, kCase = DiffConstants::IgnoreCase;
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, EqualityTest,
@@ -107,7 +109,8 @@ struct TabCase {
 
 class TabExpansionTest : public testing::TestWithParam<TabCase> {};
 
-TEST_P(TabExpansionTest, ExpandsWhileReading) {
+TEST_P(TabExpansionTest, ExpandsWhileReading)
+{
     const TabCase& c = GetParam();
     TempFile file("tabs.txt", c.input);
     FileText text = ReadFileText(file.path(), c.width, 0);
@@ -121,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Widths, TabExpansionTest,
                                          TabCase{std::string("x\0\ty", 4), 4, std::string("x\0    y", 7)},
                                          TabCase{"abcd\te\t", 4, "abcd    e   "}, TabCase{"", 4, ""},
                                          // Columns carry across the 16,384-byte read pieces.
-                                         TabCase{std::string(16383, 'z') + "\t.", 8,
-                                                 std::string(16383, 'z') + " ."}));
+                                         TabCase{std::string(16383, 'z') + "\t.", 8, std::string(16383, 'z') + " ."}));
 
-TEST(ReadFileTextTest, MissingFileIsNotAReadError) {
+TEST(ReadFileTextTest, MissingFileIsNotAReadError)
+{
     for (int width : {-1, 4}) {
         FileText text = ReadFileText((testing::TempDir() + "no-such-file.txt").c_str(), width, 1);
         EXPECT_TRUE(text.missing);
@@ -132,9 +135,11 @@ TEST(ReadFileTextTest, MissingFileIsNotAReadError) {
     }
 }
 
-TEST(ReadFileTextTest, ReadsBinaryBytesUnchanged) {
+TEST(ReadFileTextTest, ReadsBinaryBytesUnchanged)
+{
     std::string bytes;
-    for (int i = 0; i < 256; ++i) bytes += char(i);
+    for (int i = 0; i < 256; ++i)
+        bytes += char(i);
     bytes += "\r\n\x1A tail";
     TempFile file("binary.bin", bytes);
     FileText text = ReadFileText(file.path(), -1, 0);

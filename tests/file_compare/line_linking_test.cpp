@@ -35,8 +35,7 @@ TEST(LineLinking, CaretLineMapsFirstToFirstAndLastToLast)
         {0, 10, 11, "beyond the last block: whole files, held to the last line"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CorrespondingCaretLine(Of(kBlocks), c.side, c.line, c.side == 0 ? 10 : 12,
-                                         c.side == 0 ? 12 : 10),
+        EXPECT_EQ(CorrespondingCaretLine(Of(kBlocks), c.side, c.line, c.side == 0 ? 10 : 12, c.side == 0 ? 12 : 10),
                   c.expected)
             << c.what;
 }

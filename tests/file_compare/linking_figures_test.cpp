@@ -6,20 +6,22 @@
 #include <vector>
 
 #include "engine/diff_constants.h"
-#include "tests/file_compare/test_block_list.h"
 #include "engine/diff_results.h"
+#include "tests/file_compare/test_block_list.h"
 
 namespace {
 
 using BlockList = TestBlockList;
 
 // Unchanged 2, changed 1|2, unchanged 3, removed 2, unchanged 1, inserted 3, unchanged 1.
-BlockList MixedBlocks() {
+BlockList MixedBlocks()
+{
     return {{{0, 0, 2, 2}, {2, 2, 1, 2}, {3, 4, 3, 3}, {6, 7, 2, 0}, {8, 7, 1, 1}, {9, 8, 0, 3}, {9, 11, 1, 1}},
             {false, true, false, false, false, false, false}};
 }
 
-LinkingLinesFrame Frame(int top0, int height0, int top1, int height1, bool showCentre = true) {
+LinkingLinesFrame Frame(int top0, int height0, int top1, int height1, bool showCentre = true)
+{
     return {48, 300, 15, {{top0, height0}, {top1, height1}}, showCentre};
 }
 
@@ -30,7 +32,8 @@ struct ExpectedFigure {
     int joinY0, joinY1;
 };
 
-void ExpectFigures(const LinkingLinesPicture& picture, const std::vector<ExpectedFigure>& expected, int w = 48) {
+void ExpectFigures(const LinkingLinesPicture& picture, const std::vector<ExpectedFigure>& expected, int w = 48)
+{
     ASSERT_EQ(picture.figures.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const BlockLinkFigure& f = picture.figures[i];
@@ -53,7 +56,8 @@ void ExpectFigures(const LinkingLinesPicture& picture, const std::vector<Expecte
     }
 }
 
-TEST(LinkingFigures, EachKindOfDifferenceGetsBracketsAndJoin) {
+TEST(LinkingFigures, EachKindOfDifferenceGetsBracketsAndJoin)
+{
     const BlockList list = MixedBlocks();
     const LinkingLinesPicture picture = ComputeLinkingLines(list.View(), Frame(0, 300, 0, 300));
     // A side without lines shows as a tick (top = bottom) at its insertion point.
@@ -67,7 +71,8 @@ TEST(LinkingFigures, EachKindOfDifferenceGetsBracketsAndJoin) {
     EXPECT_EQ(picture.centreTo.y, 150);
 }
 
-TEST(LinkingFigures, PanelsScrolledApartKeepPartlyVisibleBlocks) {
+TEST(LinkingFigures, PanelsScrolledApartKeepPartlyVisibleBlocks)
+{
     const BlockList list = MixedBlocks();
     // First panel shows rows 40..100, second rows 100..160.
     const LinkingLinesPicture picture = ComputeLinkingLines(list.View(), Frame(40, 60, 100, 60, false));
@@ -80,7 +85,8 @@ TEST(LinkingFigures, PanelsScrolledApartKeepPartlyVisibleBlocks) {
     EXPECT_FALSE(picture.hasCentreMarker);
 }
 
-TEST(LinkingFigures, BlocksOutsideBothPanelsAreNotDrawn) {
+TEST(LinkingFigures, BlocksOutsideBothPanelsAreNotDrawn)
+{
     const BlockList list = MixedBlocks();
     // Block 5 starts at row 135 on the left and 120 on the right: below both
     // panels of 100 rows, so the walk stops before it.
@@ -93,20 +99,23 @@ TEST(LinkingFigures, BlocksOutsideBothPanelsAreNotDrawn) {
     EXPECT_FALSE(above.hasCentreMarker);
 }
 
-TEST(LinkingFigures, DifferenceAtTheStartReachesAboveTheWindow) {
+TEST(LinkingFigures, DifferenceAtTheStartReachesAboveTheWindow)
+{
     const BlockList list{{{0, 0, 3, 1}, {3, 1, 2, 2}}, {true, false}};
     ExpectFigures(ComputeLinkingLines(list.View(), Frame(20, 100, 20, 100)),
                   {{0, DiffConstants::Changed, -20, 24, -20, -6, 2, -13}});
 }
 
-TEST(LinkingFigures, OnlyUnchangedBlocksDrawNothingEvenWithCentreOn) {
+TEST(LinkingFigures, OnlyUnchangedBlocksDrawNothingEvenWithCentreOn)
+{
     const BlockList list{{{0, 0, 5, 5}}, {false}};
     const LinkingLinesPicture picture = ComputeLinkingLines(list.View(), Frame(0, 300, 0, 300, true));
     EXPECT_TRUE(picture.figures.empty());
     EXPECT_FALSE(picture.hasCentreMarker);
 }
 
-TEST(LinkingFigures, EmptySides) {
+TEST(LinkingFigures, EmptySides)
+{
     // Second file empty: one removed block, ticked at row 0 on the right.
     const BlockList removedAll{{{0, 0, 4, 0}}, {false}};
     ExpectFigures(ComputeLinkingLines(removedAll.View(), Frame(0, 300, 0, 300)),
@@ -116,15 +125,16 @@ TEST(LinkingFigures, EmptySides) {
     EXPECT_TRUE(ComputeLinkingLines(none.View(), Frame(0, 300, 0, 300)).figures.empty());
 }
 
-TEST(LinkingFigures, ReadsAFinishedComparison) {
+TEST(LinkingFigures, ReadsAFinishedComparison)
+{
     const std::string first = "a\nb\nc\nd\n";
     const std::string second = "a\nB\nc\nd\ne\n";
     DiffResults results;
     results.CompareTexts(DiffResults::Lines, 0, first.data(), static_cast<uint32_t>(first.size()), second.data(),
                          static_cast<uint32_t>(second.size()));
-    ExpectFigures(ComputeLinkingLines(ComparisonBlocks::Of(results), Frame(0, 300, 0, 300)),
-                  {{1, DiffConstants::Changed, 15, 29, 15, 29, 22, 22},
-                   {3, DiffConstants::Inserted, 60, 60, 60, 74, 60, 67}});
+    ExpectFigures(
+        ComputeLinkingLines(ComparisonBlocks::Of(results), Frame(0, 300, 0, 300)),
+        {{1, DiffConstants::Changed, 15, 29, 15, 29, 22, 22}, {3, DiffConstants::Inserted, 60, 60, 60, 74, 60, 67}});
 }
 
 }  // namespace

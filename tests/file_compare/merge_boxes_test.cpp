@@ -11,7 +11,8 @@ namespace {
 const DiffBlock kBlocks[] = {{0, 0, 3, 3}, {3, 3, 2, 1}, {5, 4, 0, 2}, {5, 6, 4, 4}};
 constexpr uint32_t kBlockCount = 4;
 
-MergeSelection Selection(uint8_t first, uint8_t second) {
+MergeSelection Selection(uint8_t first, uint8_t second)
+{
     MergeSelection selection;
     selection.sides[0].assign(kBlockCount, 0);
     selection.sides[1].assign(kBlockCount, 0);
@@ -20,7 +21,8 @@ MergeSelection Selection(uint8_t first, uint8_t second) {
     return selection;
 }
 
-MergeBoxToggle Request(int side, int32_t line, bool shift) {
+MergeBoxToggle Request(int side, int32_t line, bool shift)
+{
     MergeBoxToggle request;
     request.side = side;
     request.line = line;
@@ -30,7 +32,8 @@ MergeBoxToggle Request(int side, int32_t line, bool shift) {
 
 }  // namespace
 
-TEST(MergeBoxesTest, BlockContainingLine) {
+TEST(MergeBoxesTest, BlockContainingLine)
+{
     EXPECT_EQ(BlockContainingLine(kBlocks, kBlockCount, 0, 4), 1);
     EXPECT_EQ(BlockContainingLine(kBlocks, kBlockCount, 0, 5), 3);  // the insertion has no first-file line
     EXPECT_EQ(BlockContainingLine(kBlocks, kBlockCount, 1, 4), 2);
@@ -39,19 +42,17 @@ TEST(MergeBoxesTest, BlockContainingLine) {
 }
 
 // Toggling block 1 from the first side.
-TEST(MergeBoxesTest, PlainClickLeavesOneSideShiftFlipsOnlyThisSide) {
+TEST(MergeBoxesTest, PlainClickLeavesOneSideShiftFlipsOnlyThisSide)
+{
     struct Case {
         const char* name;
         uint8_t first, second;
         bool shift;
         uint8_t firstAfter, secondAfter;
     } cases[] = {
-        {"plain on an empty box", 0, 1, false, 1, 0},
-        {"plain on a ticked box", 1, 0, false, 0, 1},
-        {"plain with both ticked", 1, 1, false, 0, 1},
-        {"plain with neither ticked", 0, 0, false, 1, 0},
-        {"shift on an empty box", 0, 1, true, 1, 1},
-        {"shift on a ticked box", 1, 1, true, 0, 1},
+        {"plain on an empty box", 0, 1, false, 1, 0},    {"plain on a ticked box", 1, 0, false, 0, 1},
+        {"plain with both ticked", 1, 1, false, 0, 1},   {"plain with neither ticked", 0, 0, false, 1, 0},
+        {"shift on an empty box", 0, 1, true, 1, 1},     {"shift on a ticked box", 1, 1, true, 0, 1},
         {"shift with neither ticked", 0, 0, true, 1, 0},
     };
     for (const Case& c : cases) {
@@ -66,7 +67,8 @@ TEST(MergeBoxesTest, PlainClickLeavesOneSideShiftFlipsOnlyThisSide) {
     }
 }
 
-TEST(MergeBoxesTest, SecondSideTogglesItsOwnBlock) {
+TEST(MergeBoxesTest, SecondSideTogglesItsOwnBlock)
+{
     MergeSelection selection = Selection(0, 0);
     selection.sides[0][2] = 1;
     EXPECT_EQ(ToggleMergeBox(kBlocks, kBlockCount, Request(1, 5, false), selection), 2);
@@ -74,17 +76,19 @@ TEST(MergeBoxesTest, SecondSideTogglesItsOwnBlock) {
     EXPECT_EQ(selection.sides[0][2], 0);
 }
 
-TEST(MergeBoxesTest, NothingToToggle) {
+TEST(MergeBoxesTest, NothingToToggle)
+{
     MergeSelection selection = Selection(1, 0);
     const MergeSelection before = selection;
     EXPECT_EQ(ToggleMergeBox(kBlocks, kBlockCount, Request(0, 9, false), selection), -1);  // past the file
-    EXPECT_EQ(ToggleMergeBox(nullptr, 0, Request(0, 1, false), selection), -1);             // no results
-    EXPECT_EQ(ToggleMergeBox(kBlocks, 0, Request(0, 1, false), selection), -1);             // no blocks
+    EXPECT_EQ(ToggleMergeBox(nullptr, 0, Request(0, 1, false), selection), -1);            // no results
+    EXPECT_EQ(ToggleMergeBox(kBlocks, 0, Request(0, 1, false), selection), -1);            // no blocks
     EXPECT_EQ(selection.sides[0], before.sides[0]);
     EXPECT_EQ(selection.sides[1], before.sides[1]);
 }
 
-TEST(MergeBoxesTest, SelectionShorterThanTheBlocksIsNotWrittenPast) {
+TEST(MergeBoxesTest, SelectionShorterThanTheBlocksIsNotWrittenPast)
+{
     MergeSelection selection;
     selection.sides[0].assign(2, 0);
     selection.sides[1].assign(1, 0);
@@ -94,7 +98,8 @@ TEST(MergeBoxesTest, SelectionShorterThanTheBlocksIsNotWrittenPast) {
 
 // Block 1 starts at first-file line 3: with h = 16 and 10 rows scrolled away
 // its clickable rows are 38 to 50; the box column starts at 200 - 14.
-TEST(MergeBoxesTest, HitTestOnTheBoxRows) {
+TEST(MergeBoxesTest, HitTestOnTheBoxRows)
+{
     struct Case {
         int32_t x, y;
         bool hit;

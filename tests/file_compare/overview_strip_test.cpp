@@ -13,7 +13,8 @@ using StripBlocks = TestBlockList;
 
 // 10 lines on the left, 12 on the right: changed 1|2 at 2, removed 2 at 6
 // (right insertion point 7), inserted 3 at 8 (left insertion point 9).
-StripBlocks MixedBlocks() {
+StripBlocks MixedBlocks()
+{
     return {{{0, 0, 2, 2}, {2, 2, 1, 2}, {3, 4, 3, 3}, {6, 7, 2, 0}, {8, 7, 1, 1}, {9, 8, 0, 3}, {9, 11, 1, 1}},
             {false, true, false, false, false, false, false}};
 }
@@ -24,7 +25,8 @@ struct Mark {
     int state;
 };
 
-void ExpectMarks(const OverviewStripImage& image, int height, const std::vector<Mark>& expected) {
+void ExpectMarks(const OverviewStripImage& image, int height, const std::vector<Mark>& expected)
+{
     ASSERT_TRUE(image.exists);
     EXPECT_EQ(image.height, height);
     ASSERT_EQ(image.marks.size(), expected.size());
@@ -41,7 +43,8 @@ constexpr int kChanged = DiffConstants::Changed;
 constexpr int kInserted = DiffConstants::Inserted;
 constexpr int kRemoved = DiffConstants::Removed;
 
-TEST(OverviewStrip, FilesShorterThanTheTrackKeepTheirNaturalScale) {
+TEST(OverviewStrip, FilesShorterThanTheTrackKeepTheirNaturalScale)
+{
     const StripBlocks list = MixedBlocks();
     const int available[2] = {400, 400};
     const OverviewStrips strips = BuildOverviewStrips(list.View(), available, 15);
@@ -51,7 +54,8 @@ TEST(OverviewStrip, FilesShorterThanTheTrackKeepTheirNaturalScale) {
     ExpectMarks(strips.side[1], 180, {{30, 60, 1, kChanged}, {105, 106, 3, kRemoved}, {120, 165, 5, kInserted}});
 }
 
-TEST(OverviewStrip, FilesLongerThanTheTrackAreCompressed) {
+TEST(OverviewStrip, FilesLongerThanTheTrackAreCompressed)
+{
     const StripBlocks list = MixedBlocks();
     const int available[2] = {100, 100};
     const OverviewStrips strips = BuildOverviewStrips(list.View(), available, 15);
@@ -65,7 +69,8 @@ TEST(OverviewStrip, FilesLongerThanTheTrackAreCompressed) {
     ExpectMarks(BuildOverviewStrips(single.View(), track, 15).side[0], 50, {{25, 26, 1, kChanged}});
 }
 
-TEST(OverviewStrip, InsertionPointAtTheEndStaysInsideTheImage) {
+TEST(OverviewStrip, InsertionPointAtTheEndStaysInsideTheImage)
+{
     // Two lines appended to the second file: on the first side the insertion
     // point lies after its last line.
     const StripBlocks list{{{0, 0, 5, 5}, {5, 5, 0, 2}}, {false, false}};
@@ -75,7 +80,8 @@ TEST(OverviewStrip, InsertionPointAtTheEndStaysInsideTheImage) {
     ExpectMarks(strips.side[1], 100, {{71, 100, 1, kInserted}});
 }
 
-TEST(OverviewStrip, MissingImages) {
+TEST(OverviewStrip, MissingImages)
+{
     const StripBlocks list = MixedBlocks();
     const int negative[2] = {100, -1};
     const OverviewStrips none = BuildOverviewStrips(list.View(), negative, 15);
@@ -97,7 +103,8 @@ TEST(OverviewStrip, MissingImages) {
     EXPECT_FALSE(emptySide.BothExist());
 }
 
-TEST(OverviewStrip, ClickMapsTheWholeTrackToLines) {
+TEST(OverviewStrip, ClickMapsTheWholeTrackToLines)
+{
     // Side 0: 10 lines on a 100-row track; side 1: 12 lines whose image may be
     // shorter, still mapped over the whole track.
     const OverviewStripArea areas[2] = {{true, 1, 40, 100, 10}, {true, 200, 40, 100, 12}};
@@ -106,16 +113,16 @@ TEST(OverviewStrip, ClickMapsTheWholeTrackToLines) {
         int side;  // -1: no strip hit
         uint32_t line;
     } cases[] = {
-        {{1, 40}, 0, 0},     // top left pixel: first line
-        {{5, 139}, 0, 9},    // bottom right pixel: last line
-        {{3, 90}, 0, 5},     //
-        {{0, 40}, -1, 0},    // left of the strip
-        {{6, 40}, -1, 0},    // right of its 5 columns
-        {{3, 39}, -1, 0},    // above the track
-        {{3, 140}, -1, 0},   // below the track
-        {{200, 40}, 1, 0},   //
-        {{204, 139}, 1, 11}, //
-        {{202, 60}, 1, 2},   // 20 * 12 / 100, truncated
+        {{1, 40}, 0, 0},      // top left pixel: first line
+        {{5, 139}, 0, 9},     // bottom right pixel: last line
+        {{3, 90}, 0, 5},      //
+        {{0, 40}, -1, 0},     // left of the strip
+        {{6, 40}, -1, 0},     // right of its 5 columns
+        {{3, 39}, -1, 0},     // above the track
+        {{3, 140}, -1, 0},    // below the track
+        {{200, 40}, 1, 0},    //
+        {{204, 139}, 1, 11},  //
+        {{202, 60}, 1, 2},    // 20 * 12 / 100, truncated
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "click " << c.click.x << "," << c.click.y);
@@ -130,7 +137,8 @@ TEST(OverviewStrip, ClickMapsTheWholeTrackToLines) {
     }
 }
 
-TEST(OverviewStrip, ClickNeedsAnImageAndTheFirstSideWins) {
+TEST(OverviewStrip, ClickNeedsAnImageAndTheFirstSideWins)
+{
     // Stacked: both strips at the right margin; here they overlap on purpose.
     OverviewStripArea areas[2] = {{true, 300, 10, 50, 5}, {true, 300, 10, 50, 100}};
     std::optional<OverviewStripClick> hit = HitTestOverviewStrips(areas, {302, 35});

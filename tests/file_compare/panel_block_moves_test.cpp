@@ -15,9 +15,13 @@ namespace {
 // two lines inserted at 5 (second 4-5), unchanged 5-8 against 6-9.
 const DiffBlock kBlocks[] = {{0, 0, 3, 3}, {3, 3, 2, 1}, {5, 4, 0, 2}, {5, 6, 4, 4}};
 
-PanelBlocks Side(int side) { return PanelBlocks{kBlocks, 4, side, side == 0 ? 9 : 10}; }
+PanelBlocks Side(int side)
+{
+    return PanelBlocks{kBlocks, 4, side, side == 0 ? 9 : 10};
+}
 
-PanelGeometry Geometry(int32_t lineCount, int32_t clientHeight, int32_t verticalPosition) {
+PanelGeometry Geometry(int32_t lineCount, int32_t clientHeight, int32_t verticalPosition)
+{
     PanelGeometry geometry;
     geometry.lineHeight = 16;
     geometry.clientWidth = 300;
@@ -29,7 +33,8 @@ PanelGeometry Geometry(int32_t lineCount, int32_t clientHeight, int32_t vertical
 
 }  // namespace
 
-TEST(PanelBlockMovesTest, MulDivRoundsHalvesAwayFromZero) {
+TEST(PanelBlockMovesTest, MulDivRoundsHalvesAwayFromZero)
+{
     EXPECT_EQ(MulDivRounded(1, 1, 2), 1);
     EXPECT_EQ(MulDivRounded(-1, 1, 2), -1);
     EXPECT_EQ(MulDivRounded(2, 1, 3), 1);
@@ -41,7 +46,8 @@ TEST(PanelBlockMovesTest, MulDivRoundsHalvesAwayFromZero) {
     EXPECT_EQ(MulDivRounded(INT_MIN, 1, 1), INT_MIN);
 }
 
-TEST(PanelBlockMovesTest, FromTheCaretBlockByBlock) {
+TEST(PanelBlockMovesTest, FromTheCaretBlockByBlock)
+{
     struct Case {
         const char* name;
         int side;
@@ -50,14 +56,10 @@ TEST(PanelBlockMovesTest, FromTheCaretBlockByBlock) {
         bool moves;
         int32_t goToLine;
     } cases[] = {
-        {"next from the first block", 0, 0, 1, true, 3},
-        {"previous from inside a block", 0, 4, -1, true, 0},
-        {"next reaches an insertion point", 0, 4, 1, true, 5},
-        {"back from an insertion point", 0, 5, -1, true, 3},
-        {"next from the last block", 0, 5, 1, false, 0},
-        {"previous from the first block", 0, 1, -1, false, 0},
-        {"second side: into the insertion", 1, 3, 1, true, 4},
-        {"second side: unchanged block next", 1, 4, 1, true, 6},
+        {"next from the first block", 0, 0, 1, true, 3},       {"previous from inside a block", 0, 4, -1, true, 0},
+        {"next reaches an insertion point", 0, 4, 1, true, 5}, {"back from an insertion point", 0, 5, -1, true, 3},
+        {"next from the last block", 0, 5, 1, false, 0},       {"previous from the first block", 0, 1, -1, false, 0},
+        {"second side: into the insertion", 1, 3, 1, true, 4}, {"second side: unchanged block next", 1, 4, 1, true, 6},
     };
     for (const Case& c : cases) {
         const BlockMove move = MoveToBlock(Side(c.side), Geometry(10, 64, 0), c.caret, c.direction, false);
@@ -68,19 +70,22 @@ TEST(PanelBlockMovesTest, FromTheCaretBlockByBlock) {
     }
 }
 
-TEST(PanelBlockMovesTest, CtrlPageDownVisitsEveryBlockThenStops) {
+TEST(PanelBlockMovesTest, CtrlPageDownVisitsEveryBlockThenStops)
+{
     std::vector<int32_t> visited;
     int32_t caret = 0;
     for (int step = 0; step < 10; ++step) {
         const BlockMove move = MoveToBlock(Side(1), Geometry(10, 64, 0), caret, 1, false);
-        if (!move.moves) break;
+        if (!move.moves)
+            break;
         caret = move.goToLine;
         visited.push_back(caret);
     }
     EXPECT_EQ(visited, (std::vector<int32_t>{3, 4, 6}));
 }
 
-TEST(PanelBlockMovesTest, CaretTargetIsLimitedToTheLastLine) {
+TEST(PanelBlockMovesTest, CaretTargetIsLimitedToTheLastLine)
+{
     const DiffBlock blocks[] = {{0, 0, 2, 2}, {2, 2, 0, 3}};
     const BlockMove move = MoveToBlock(PanelBlocks{blocks, 2, 0, 2}, Geometry(2, 64, 0), 0, 1, false);
     EXPECT_TRUE(move.moves);
@@ -88,7 +93,8 @@ TEST(PanelBlockMovesTest, CaretTargetIsLimitedToTheLastLine) {
     EXPECT_EQ(move.goToLine, 1);
 }
 
-TEST(PanelBlockMovesTest, FromTheCentreLine) {
+TEST(PanelBlockMovesTest, FromTheCentreLine)
+{
     struct Case {
         const char* name;
         int32_t clientHeight;
@@ -107,8 +113,8 @@ TEST(PanelBlockMovesTest, FromTheCentreLine) {
         {"short file never scrolls", 200, 0, -1, false, 0},
     };
     for (const Case& c : cases) {
-        const BlockMove move = MoveToBlock(Side(0), Geometry(9, c.clientHeight, c.verticalPosition), 0, c.direction,
-                                           true);
+        const BlockMove move =
+            MoveToBlock(Side(0), Geometry(9, c.clientHeight, c.verticalPosition), 0, c.direction, true);
         EXPECT_EQ(move.moves, c.moves) << c.name;
         if (c.moves) {
             EXPECT_EQ(move.verticalPosition, c.newPosition) << c.name;
@@ -116,12 +122,14 @@ TEST(PanelBlockMovesTest, FromTheCentreLine) {
     }
 }
 
-TEST(PanelBlockMovesTest, NoResultsOrNoLinesNeverMove) {
+TEST(PanelBlockMovesTest, NoResultsOrNoLinesNeverMove)
+{
     EXPECT_FALSE(MoveToBlock(PanelBlocks{}, Geometry(0, 64, 0), 0, 1, false).moves);
     EXPECT_FALSE(MoveToBlock(PanelBlocks{kBlocks, 4, 0, 0}, Geometry(0, 64, 0), 0, 1, true).moves);
 }
 
-TEST(PanelBlockMovesTest, GoToLineCentresWithinTheDocument) {
+TEST(PanelBlockMovesTest, GoToLineCentresWithinTheDocument)
+{
     const PanelGeometry geometry = Geometry(100, 64, 0);  // document height 1601
     EXPECT_EQ(GoToLine(geometry, 10).verticalPosition, 160 + 8 - 32);
     EXPECT_EQ(GoToLine(geometry, 1).verticalPosition, 0);
@@ -129,7 +137,8 @@ TEST(PanelBlockMovesTest, GoToLineCentresWithinTheDocument) {
     EXPECT_EQ(GoToLine(geometry, 10).selection, (PanelSelection{10, 0, 10, 0}));
 }
 
-TEST(PanelBlockMovesTest, FocusLossMapsTheCaretProportionally) {
+TEST(PanelBlockMovesTest, FocusLossMapsTheCaretProportionally)
+{
     const DiffBlock stretched[] = {{0, 0, 4, 3}, {4, 3, 3, 2}};
     const DiffBlock half[] = {{0, 0, 3, 2}};
     const DiffBlock single[] = {{0, 0, 1, 5}};

@@ -19,8 +19,8 @@ private:
     std::vector<int32_t> ends_;
 };
 
-CaretState State(int32_t anchorLine, int32_t anchorColumn, int32_t caretLine, int32_t caretColumn,
-                 int32_t desired) {
+CaretState State(int32_t anchorLine, int32_t anchorColumn, int32_t caretLine, int32_t caretColumn, int32_t desired)
+{
     return CaretState{PanelSelection{anchorLine, anchorColumn, caretLine, caretColumn}, desired};
 }
 
@@ -36,7 +36,8 @@ struct MoveCase {
 }  // namespace
 
 // Five lines whose end columns are 5, 8, 3, 6 and 4; three lines per page.
-TEST(PanelCaretKeysTest, CaretMoves) {
+TEST(PanelCaretKeysTest, CaretMoves)
+{
     const MoveCase cases[] = {
         {"right", State(0, 2, 0, 2, 0), PanelKey::Right, false, false, State(0, 3, 0, 3, 3)},
         {"right past the end wraps", State(0, 5, 0, 5, 5), PanelKey::Right, false, false, State(1, 0, 1, 0, 0)},
@@ -45,18 +46,14 @@ TEST(PanelCaretKeysTest, CaretMoves) {
         {"left at the very start stays", State(0, 0, 0, 0, 3), PanelKey::Left, false, false, State(0, 0, 0, 0, 0)},
         {"shift right extends", State(0, 2, 0, 2, 2), PanelKey::Right, true, false, State(0, 2, 0, 3, 3)},
         {"down to a shorter line", State(1, 7, 1, 7, 7), PanelKey::Down, false, false, State(2, 3, 2, 3, 7)},
-        {"down regains the desired column", State(2, 3, 2, 3, 7), PanelKey::Down, false, false,
-         State(3, 6, 3, 6, 7)},
-        {"up keeps a larger current column", State(1, 7, 1, 7, 2), PanelKey::Up, false, false,
-         State(0, 5, 0, 5, 2)},
-        {"up on the first line collapses only", State(0, 1, 0, 3, 3), PanelKey::Up, false, false,
-         State(0, 3, 0, 3, 3)},
+        {"down regains the desired column", State(2, 3, 2, 3, 7), PanelKey::Down, false, false, State(3, 6, 3, 6, 7)},
+        {"up keeps a larger current column", State(1, 7, 1, 7, 2), PanelKey::Up, false, false, State(0, 5, 0, 5, 2)},
+        {"up on the first line collapses only", State(0, 1, 0, 3, 3), PanelKey::Up, false, false, State(0, 3, 0, 3, 3)},
         {"down on the last line stays", State(4, 2, 4, 2, 2), PanelKey::Down, true, false, State(4, 2, 4, 2, 2)},
         {"page down", State(0, 1, 0, 1, 1), PanelKey::PageDown, false, false, State(3, 1, 3, 1, 1)},
         {"page down stops at the last line", State(3, 1, 3, 1, 1), PanelKey::PageDown, false, false,
          State(4, 1, 4, 1, 1)},
-        {"page up stops at the first line", State(1, 2, 1, 2, 2), PanelKey::PageUp, true, false,
-         State(1, 2, 0, 2, 2)},
+        {"page up stops at the first line", State(1, 2, 1, 2, 2), PanelKey::PageUp, true, false, State(1, 2, 0, 2, 2)},
         {"home", State(2, 2, 2, 2, 2), PanelKey::Home, false, false, State(2, 0, 2, 0, 0)},
         {"shift home", State(2, 2, 2, 2, 2), PanelKey::Home, true, false, State(2, 2, 2, 0, 0)},
         {"end", State(1, 2, 1, 2, 2), PanelKey::End, false, false, State(1, 8, 1, 8, 8)},
@@ -73,7 +70,8 @@ TEST(PanelCaretKeysTest, CaretMoves) {
     }
 }
 
-TEST(PanelCaretKeysTest, KeysThatDoOtherThings) {
+TEST(PanelCaretKeysTest, KeysThatDoOtherThings)
+{
     struct Case {
         PanelKey key;
         bool shift;
@@ -107,7 +105,8 @@ TEST(PanelCaretKeysTest, KeysThatDoOtherThings) {
     }
 }
 
-TEST(PanelCaretKeysTest, WithoutLinesOnlySpaceAndCopyRemain) {
+TEST(PanelCaretKeysTest, WithoutLinesOnlySpaceAndCopyRemain)
+{
     EndColumns empty({});
     const CaretState origin = State(0, 0, 0, 0, 0);
     for (PanelKey key : {PanelKey::PageUp, PanelKey::PageDown, PanelKey::Home, PanelKey::End, PanelKey::Left,

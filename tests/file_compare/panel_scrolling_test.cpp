@@ -14,7 +14,8 @@ using namespace panel_scrolling;
 constexpr int32_t kLineHeight = 16;
 
 PanelGeometry Panel(int32_t lineCount, int32_t verticalPosition, int32_t clientHeight = 400,
-                    int32_t horizontalPosition = 0, int32_t clientWidth = 600) {
+                    int32_t horizontalPosition = 0, int32_t clientWidth = 600)
+{
     PanelGeometry g;
     g.documentHeight = DocumentHeight(lineCount, kLineHeight);
     g.documentWidth = DocumentWidth(true);
@@ -37,7 +38,8 @@ struct UnitCase {
     int32_t position;
 };
 
-TEST(PanelScrollBars, PagedVerticalUnitKeepsRangesWithin32000) {
+TEST(PanelScrollBars, PagedVerticalUnitKeepsRangesWithin32000)
+{
     const UnitCase cases[] = {
         // document height 1601: one pixel per unit, the range ends at the last row
         {"small file", 100, 24, 1, 1600, 400, 24},
@@ -62,7 +64,8 @@ TEST(PanelScrollBars, PagedVerticalUnitKeepsRangesWithin32000) {
     }
 }
 
-TEST(PanelScrollBars, UnpagedBarsEndWhereTheLastPageStarts) {
+TEST(PanelScrollBars, UnpagedBarsEndWhereTheLastPageStarts)
+{
     const UnitCase cases[] = {
         {"small file", 100, 24, 1, 1201, 0, 24},
         {"file shorter than the panel", 5, 0, 1, 0, 0, 0},
@@ -81,7 +84,8 @@ TEST(PanelScrollBars, UnpagedBarsEndWhereTheLastPageStarts) {
     }
 }
 
-TEST(PanelScrollBars, WithoutResultsBothBarsAreEmpty) {
+TEST(PanelScrollBars, WithoutResultsBothBarsAreEmpty)
+{
     PanelGeometry none;
     none.clientWidth = 600;
     none.clientHeight = 400;
@@ -95,19 +99,22 @@ TEST(PanelScrollBars, WithoutResultsBothBarsAreEmpty) {
     EXPECT_EQ(DocumentWidth(false), 0);
 }
 
-TEST(PanelScrollBars, PagedBarsFromTheFourthPlatformVersionOn) {
+TEST(PanelScrollBars, PagedBarsFromTheFourthPlatformVersionOn)
+{
     EXPECT_FALSE(HasPagedScrollBars(0x0A000003u));  // 3.x
     EXPECT_TRUE(HasPagedScrollBars(0xC0000004u));   // 4.0
     EXPECT_TRUE(HasPagedScrollBars(0x0000000Au));
 }
 
-TEST(PanelScrollBars, ThumbAndPositionConvertThroughTheUnit) {
+TEST(PanelScrollBars, ThumbAndPositionConvertThroughTheUnit)
+{
     EXPECT_EQ(PositionToThumb(8000100, 512), 15625);
     EXPECT_EQ(ThumbToPosition(15625, 512), 8000000);  // the top of that unit
     EXPECT_EQ(ThumbToPosition(PositionToThumb(1234, 1), 1), 1234);
 }
 
-TEST(PanelScrollBars, HugeLineCountsDoNotOverflowTheDocumentHeight) {
+TEST(PanelScrollBars, HugeLineCountsDoNotOverflowTheDocumentHeight)
+{
     EXPECT_EQ(DocumentHeight(200000000, 16), std::numeric_limits<int32_t>::max());
     EXPECT_LE(PagedScrollBars(true, Panel(200000000, 0)).vertical.maximum, kMaxScrollBarUnits);
 }
@@ -119,7 +126,8 @@ struct EndInViewCase {
     int32_t expected;
 };
 
-TEST(PanelScrollBars, ResizeKeepsTheDocumentEndAtTheBottom) {
+TEST(PanelScrollBars, ResizeKeepsTheDocumentEndAtTheBottom)
+{
     const EndInViewCase cases[] = {
         {"end already at the bottom", 100, 1201, 1201},
         {"end above the bottom", 100, 1500, 1201},
@@ -130,8 +138,7 @@ TEST(PanelScrollBars, ResizeKeepsTheDocumentEndAtTheBottom) {
     for (const EndInViewCase& c : cases) {
         SCOPED_TRACE(c.name);
         const PanelGeometry g = Panel(c.lineCount, c.verticalPosition);
-        EXPECT_EQ(KeepDocumentEndInView(g.documentHeight, g.verticalPosition, g.clientHeight),
-                  c.expected);
+        EXPECT_EQ(KeepDocumentEndInView(g.documentHeight, g.verticalPosition, g.clientHeight), c.expected);
     }
 }
 
@@ -146,7 +153,8 @@ struct CodeCase {
     int32_t expected;
 };
 
-TEST(PanelVerticalScroll, EveryCodeStopsAtTheEdges) {
+TEST(PanelVerticalScroll, EveryCodeStopsAtTheEdges)
+{
     const CodeCase cases[] = {
         {"line up at the top", ScrollCode::LineUp, 100, 0, 0, 0},
         {"line up near the top", ScrollCode::LineUp, 100, 5, 0, 0},
@@ -180,7 +188,8 @@ TEST(PanelVerticalScroll, EveryCodeStopsAtTheEdges) {
     }
 }
 
-TEST(PanelVerticalScroll, ThumbIsScaledByTheUnitAndTakenAsItIs) {
+TEST(PanelVerticalScroll, ThumbIsScaledByTheUnitAndTakenAsItIs)
+{
     const PanelGeometry g = Panel(1000000, 0);
     const int32_t unit = PagedScrollBars(true, g).verticalUnit;
     // the last thumb position lies beyond the last page's start: not limited
@@ -190,7 +199,8 @@ TEST(PanelVerticalScroll, ThumbIsScaledByTheUnitAndTakenAsItIs) {
     EXPECT_EQ(move.barPosition, 31250);
 }
 
-TEST(PanelVerticalScroll, FarMovesRepaintInsteadOfScrolling) {
+TEST(PanelVerticalScroll, FarMovesRepaintInsteadOfScrolling)
+{
     const PanelGeometry g = Panel(1000000, 8000000);
     EXPECT_TRUE(VerticalScroll(ScrollCode::Top, 0, g, 512, false).repaintAll);
     EXPECT_TRUE(VerticalScroll(ScrollCode::Bottom, 0, g, 512, false).repaintAll);
@@ -201,7 +211,8 @@ TEST(PanelVerticalScroll, FarMovesRepaintInsteadOfScrolling) {
     EXPECT_TRUE(VerticalScroll(ScrollCode::Top, 0, Panel(10000, 32000), 8, false).repaintAll);
 }
 
-TEST(PanelVerticalScroll, LinkingAndBarPositionFollowTheCode) {
+TEST(PanelVerticalScroll, LinkingAndBarPositionFollowTheCode)
+{
     const PanelGeometry g = Panel(100, 400);
     const ScrollMove line = VerticalScroll(ScrollCode::LineDown, 0, g, 1, true);
     EXPECT_TRUE(line.setBarPosition);
@@ -227,7 +238,8 @@ TEST(PanelVerticalScroll, LinkingAndBarPositionFollowTheCode) {
     EXPECT_FALSE(still.setBarPosition);
 }
 
-TEST(PanelHorizontalScroll, EveryCodeStopsAtTheEdges) {
+TEST(PanelHorizontalScroll, EveryCodeStopsAtTheEdges)
+{
     // 600 pixels of a 5120-pixel plane: the last position is 4520
     const CodeCase cases[] = {
         {"left at the edge", ScrollCode::LineUp, 600, 0, 0, 0},
@@ -269,7 +281,8 @@ TEST(PanelHorizontalScroll, EveryCodeStopsAtTheEdges) {
 
 // --- Linked scrolling --------------------------------------------------------
 
-TEST(PanelScrollToLinked, CentresTheGivenRowWithinTheLimits) {
+TEST(PanelScrollToLinked, CentresTheGivenRowWithinTheLimits)
+{
     struct Case {
         const char* name;
         int32_t centreY;
@@ -289,7 +302,8 @@ TEST(PanelScrollToLinked, CentresTheGivenRowWithinTheLimits) {
     }
 }
 
-TEST(PanelScrollToLinked, FollowsOnlyTheLinkedDirections) {
+TEST(PanelScrollToLinked, FollowsOnlyTheLinkedDirections)
+{
     const PanelGeometry g = Panel(100, 300, 400, 40);
     const LinkedScroll neither = ScrollToLinked(100, 1000, g, 1, false, false, true);
     EXPECT_FALSE(neither.moved);
@@ -314,7 +328,8 @@ TEST(PanelScrollToLinked, FollowsOnlyTheLinkedDirections) {
 
 // --- Mouse wheel -------------------------------------------------------------
 
-TEST(PanelWheel, AccumulatesDeltasIntoPixels) {
+TEST(PanelWheel, AccumulatesDeltasIntoPixels)
+{
     struct Case {
         const char* name;
         int32_t accumulator;
@@ -345,23 +360,21 @@ TEST(PanelWheel, AccumulatesDeltasIntoPixels) {
     }
 }
 
-TEST(PanelWheel, ShortFileDoesNotMove) {
+TEST(PanelWheel, ShortFileDoesNotMove)
+{
     const WheelScroll wheel = AccumulateWheel(0, -kWheelDelta, Panel(5, 0));
     EXPECT_FALSE(wheel.moved);
     EXPECT_EQ(wheel.accumulator, 0);
 }
 
-TEST(PanelWheel, MovesInStepsOfAtMost16Pixels) {
+TEST(PanelWheel, MovesInStepsOfAtMost16Pixels)
+{
     struct Case {
         int32_t position;
         int32_t target;
         std::vector<int32_t> steps;
     } cases[] = {
-        {100, 70, {16, 14}},
-        {0, 40, {-16, -16, -8}},
-        {50, 35, {15}},
-        {50, 34, {16}},
-        {50, 50, {}},
+        {100, 70, {16, 14}}, {0, 40, {-16, -16, -8}}, {50, 35, {15}}, {50, 34, {16}}, {50, 50, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position - c.target);
@@ -375,7 +388,8 @@ TEST(PanelWheel, MovesInStepsOfAtMost16Pixels) {
 
 using namespace panel_painting;
 
-TEST(PanelPainting, LineHeightIsTheTallestStyleButAtLeast15) {
+TEST(PanelPainting, LineHeightIsTheTallestStyleButAtLeast15)
+{
     EXPECT_EQ(LineHeightFromStyleHeights({10, 12, 14, 13}), 15);
     EXPECT_EQ(LineHeightFromStyleHeights({0, 0, 0, 0}), 15);
     EXPECT_EQ(LineHeightFromStyleHeights({15, 15, 15, 15}), 15);
@@ -386,7 +400,8 @@ TEST(PanelPainting, LineHeightIsTheTallestStyleButAtLeast15) {
     EXPECT_EQ(static_cast<unsigned char>(text[255]), 255);
 }
 
-TEST(PanelPainting, PaintsOnlyTheVisibleLines) {
+TEST(PanelPainting, PaintsOnlyTheVisibleLines)
+{
     struct Case {
         const char* name;
         int32_t lineCount;
@@ -395,10 +410,8 @@ TEST(PanelPainting, PaintsOnlyTheVisibleLines) {
         int32_t last;
         int32_t top;
     } cases[] = {
-        {"top of the file", 100, 0, 0, 25, 0},
-        {"part line above", 100, 24, 1, 26, -8},
-        {"bottom of the file", 100, 1201, 75, 99, -1},
-        {"short file", 5, 0, 0, 4, 0},
+        {"top of the file", 100, 0, 0, 25, 0},         {"part line above", 100, 24, 1, 26, -8},
+        {"bottom of the file", 100, 1201, 75, 99, -1}, {"short file", 5, 0, 0, 4, 0},
         {"above the plane", 100, -20, 0, 23, 20},
     };
     for (const Case& c : cases) {
@@ -412,7 +425,8 @@ TEST(PanelPainting, PaintsOnlyTheVisibleLines) {
     EXPECT_TRUE(VisibleLineRange(5, kLineHeight, 1000, 400).IsEmpty());
 }
 
-TEST(PanelPainting, TextAndLineNumbersStartAtFixedOffsets) {
+TEST(PanelPainting, TextAndLineNumbersStartAtFixedOffsets)
+{
     EXPECT_EQ(TextOriginX(0), 3);
     EXPECT_EQ(TextOriginX(100), -97);
     EXPECT_EQ(TextStartX(3, false), 3);
@@ -421,12 +435,14 @@ TEST(PanelPainting, TextAndLineNumbersStartAtFixedOffsets) {
     EXPECT_EQ(LineNumberText(99999), "100000");
 }
 
-TEST(PanelPainting, PlainLinesAreCutAt1024Characters) {
+TEST(PanelPainting, PlainLinesAreCutAt1024Characters)
+{
     const struct {
         int32_t length;
         int32_t drawn;
     } cases[] = {{0, 0}, {1023, 1023}, {1024, 1024}, {1025, 1024}, {100000, 1024}};
-    for (const auto& c : cases) EXPECT_EQ(UnselectedDrawLength(c.length), c.drawn) << c.length;
+    for (const auto& c : cases)
+        EXPECT_EQ(UnselectedDrawLength(c.length), c.drawn) << c.length;
 
     // lines of the focused panel's selection are drawn whole, in pieces
     EXPECT_TRUE(DrawsSelectionPieces(5, true, 3, 7));
@@ -436,7 +452,8 @@ TEST(PanelPainting, PlainLinesAreCutAt1024Characters) {
     EXPECT_EQ(SplitSelectedLine(0, 2000, 2000).selected.end, 2000);
 }
 
-TEST(PanelPainting, SelectedColumnsOfEachSelectionLine) {
+TEST(PanelPainting, SelectedColumnsOfEachSelectionLine)
+{
     struct Case {
         const char* name;
         int32_t line;
@@ -458,7 +475,8 @@ TEST(PanelPainting, SelectedColumnsOfEachSelectionLine) {
     EXPECT_EQ(single.end, 9);
 }
 
-TEST(PanelPainting, SelectedLineSplitsIntoThreePieces) {
+TEST(PanelPainting, SelectedLineSplitsIntoThreePieces)
+{
     struct Case {
         const char* name;
         int32_t begin;

@@ -18,11 +18,13 @@ class FixedWidthLayout : public PanelTextLayout {
 public:
     explicit FixedWidthLayout(std::vector<int32_t> endColumns) : endColumns_(std::move(endColumns)) {}
     int32_t LineCount() const override { return static_cast<int32_t>(endColumns_.size()); }
-    int32_t EndColumn(int32_t line) override {
+    int32_t EndColumn(int32_t line) override
+    {
         measuredLines.push_back(line);
         return endColumns_.at(static_cast<size_t>(line));
     }
-    int32_t WidthTo(int32_t line, int32_t column) override {
+    int32_t WidthTo(int32_t line, int32_t column) override
+    {
         measuredLines.push_back(line);
         return column * kCharWidth;
     }
@@ -40,7 +42,8 @@ public:
     bool hideCrLf = true;
 };
 
-PanelGeometry TallPanel() {
+PanelGeometry TallPanel()
+{
     PanelGeometry geometry;
     geometry.lineHeight = 16;
     geometry.clientWidth = 400;
@@ -49,7 +52,8 @@ PanelGeometry TallPanel() {
     return geometry;
 }
 
-PanelSelection Sel(int32_t anchorLine, int32_t anchorColumn, int32_t caretLine, int32_t caretColumn) {
+PanelSelection Sel(int32_t anchorLine, int32_t anchorColumn, int32_t caretLine, int32_t caretColumn)
+{
     return PanelSelection{anchorLine, anchorColumn, caretLine, caretColumn};
 }
 
@@ -63,16 +67,14 @@ struct RepaintCase {
 }  // namespace
 
 // End columns 5, 8, 3, 6, 4; characters 10 pixels wide; text origin at x = 3.
-TEST(PanelSelectionTest, RepaintsWhereOldAndNewSelectionsDiffer) {
+TEST(PanelSelectionTest, RepaintsWhereOldAndNewSelectionsDiffer)
+{
     const RepaintCase cases[] = {
         {"unchanged", Sel(0, 1, 0, 3), Sel(0, 1, 0, 3), {}},
         {"grow", Sel(0, 1, 0, 3), Sel(0, 1, 0, 5), {{13, 0, 15, 16}, {33, 0, 55, 16}}},
         {"shrink over lines", Sel(0, 2, 1, 6), Sel(0, 2, 1, 2), {{23, 0, 25, 16}, {23, 16, 65, 32}}},
         {"empty moves", Sel(0, 1, 0, 1), Sel(2, 2, 2, 2), {{13, 0, 15, 16}, {23, 32, 25, 48}}},
-        {"reverse direction",
-         Sel(1, 4, 1, 6),
-         Sel(1, 4, 0, 2),
-         {{23, 0, 55, 16}, {3, 16, 45, 32}, {43, 16, 65, 32}}},
+        {"reverse direction", Sel(1, 4, 1, 6), Sel(1, 4, 0, 2), {{23, 0, 55, 16}, {3, 16, 45, 32}, {43, 16, 65, 32}}},
         {"empty to non-empty", Sel(2, 1, 2, 1), Sel(2, 1, 3, 3), {{13, 32, 15, 48}, {13, 32, 35, 48}, {3, 48, 35, 64}}},
         {"non-empty to empty",
          Sel(0, 0, 2, 2),
@@ -85,7 +87,8 @@ TEST(PanelSelectionTest, RepaintsWhereOldAndNewSelectionsDiffer) {
     }
 }
 
-TEST(PanelSelectionTest, RepaintRectsFollowScrollingAndLineNumbers) {
+TEST(PanelSelectionTest, RepaintRectsFollowScrollingAndLineNumbers)
+{
     PanelGeometry geometry = TallPanel();
     geometry.showLineNumbers = true;
     geometry.horizontalPosition = 20;
@@ -95,7 +98,8 @@ TEST(PanelSelectionTest, RepaintRectsFollowScrollingAndLineNumbers) {
     EXPECT_EQ(SpanRepaintRects({{1, 2}, {1, 4}}, geometry, layout), expected);
 }
 
-TEST(PanelSelectionTest, RepaintSkipsLinesOutsideTheClientArea) {
+TEST(PanelSelectionTest, RepaintSkipsLinesOutsideTheClientArea)
+{
     PanelGeometry geometry = TallPanel();
     geometry.verticalPosition = 20;
     geometry.clientHeight = 20;  // rows 20..39 show lines 1 and 2
@@ -103,17 +107,20 @@ TEST(PanelSelectionTest, RepaintSkipsLinesOutsideTheClientArea) {
     const std::vector<PixelRect> rects = SpanRepaintRects({{0, 1}, {4, 2}}, geometry, layout);
     const std::vector<PixelRect> expected = {{3, -4, 85, 12}, {3, 12, 35, 28}};
     EXPECT_EQ(rects, expected);
-    for (int32_t line : layout.measuredLines) EXPECT_TRUE(line == 1 || line == 2) << line;
+    for (int32_t line : layout.measuredLines)
+        EXPECT_TRUE(line == 1 || line == 2) << line;
 }
 
-TEST(PanelSelectionTest, ChangedSpansAreTheOuterPairsOfTheSortedEnds) {
+TEST(PanelSelectionTest, ChangedSpansAreTheOuterPairsOfTheSortedEnds)
+{
     const std::vector<TextSpan> spans = ChangedSelectionSpans(Sel(3, 0, 1, 2), Sel(0, 5, 2, 1));
     const std::vector<TextSpan> expected = {{{0, 5}, {1, 2}}, {{2, 1}, {3, 0}}};
     EXPECT_EQ(spans, expected);
     EXPECT_TRUE(ChangedSelectionSpans(Sel(1, 1, 2, 2), Sel(1, 1, 2, 2)).empty());
 }
 
-TEST(PanelSelectionTest, ExpandedLayoutMeasuresDisplayTextUpToTheSourceColumn) {
+TEST(PanelSelectionTest, ExpandedLayoutMeasuresDisplayTextUpToTheSourceColumn)
+{
     FakeSettings settings;
     ExpandedLine expanded(settings);
     struct Lines : PanelLineSource {
@@ -134,7 +141,8 @@ TEST(PanelSelectionTest, ExpandedLayoutMeasuresDisplayTextUpToTheSourceColumn) {
     EXPECT_EQ(layout.EndColumn(0), 5);
 }
 
-TEST(PanelSelectionTest, CaretPosition) {
+TEST(PanelSelectionTest, CaretPosition)
+{
     PanelGeometry geometry = TallPanel();
     geometry.horizontalPosition = 4;
     geometry.verticalPosition = 10;
@@ -161,7 +169,8 @@ struct VisibleCase {
 }  // namespace
 
 // A 160 x 160 client area over lines of 16 pixels and characters of 10.
-TEST(PanelSelectionTest, ScrollThatMakesTheSelectionVisible) {
+TEST(PanelSelectionTest, ScrollThatMakesTheSelectionVisible)
+{
     const VisibleCase cases[] = {
         {"caret in view", Sel(3, 2, 3, 2), true, 0, 0, false, 0, 0},
         {"caret below: last full row", Sel(20, 0, 20, 0), true, 0, 0, false, 0, 144 - 320},
@@ -190,7 +199,8 @@ TEST(PanelSelectionTest, ScrollThatMakesTheSelectionVisible) {
     }
 }
 
-TEST(PanelSelectionTest, HitTestLineIsLimitedToTheDocument) {
+TEST(PanelSelectionTest, HitTestLineIsLimitedToTheDocument)
+{
     PanelGeometry geometry = TallPanel();  // 5 lines, document height 81
     EXPECT_EQ(HitTestLine(geometry, -5), 0);
     EXPECT_EQ(HitTestLine(geometry, 15), 0);
@@ -201,7 +211,8 @@ TEST(PanelSelectionTest, HitTestLineIsLimitedToTheDocument) {
     EXPECT_EQ(HitTestLine(geometry, 0), 1);
 }
 
-TEST(PanelSelectionTest, HitTestTextXFromTheTextOrigin) {
+TEST(PanelSelectionTest, HitTestTextXFromTheTextOrigin)
+{
     PanelGeometry geometry = TallPanel();
     EXPECT_EQ(HitTestTextX(geometry, 10), 7);
     geometry.showLineNumbers = true;
@@ -209,7 +220,8 @@ TEST(PanelSelectionTest, HitTestTextXFromTheTextOrigin) {
     EXPECT_EQ(HitTestTextX(geometry, 40), 10);
 }
 
-TEST(PanelSelectionTest, NearestDisplayColumnRoundsToTheNearerSideTiesLeft) {
+TEST(PanelSelectionTest, NearestDisplayColumnRoundsToTheNearerSideTiesLeft)
+{
     const std::vector<int32_t> even = {10, 20, 30};
     const std::vector<int32_t> uneven = {4, 20, 22};
     struct Case {
@@ -217,29 +229,32 @@ TEST(PanelSelectionTest, NearestDisplayColumnRoundsToTheNearerSideTiesLeft) {
         int32_t x;
         uint32_t column;
     } cases[] = {
-        {&even, 1, 0},  {&even, 4, 0},    {&even, 5, 0},   {&even, 6, 1},    {&even, 14, 1},
-        {&even, 16, 2}, {&even, 25, 2},   {&even, 26, 3},  {&even, 100, 3},  {&uneven, 12, 1},
+        {&even, 1, 0},    {&even, 4, 0},    {&even, 5, 0},    {&even, 6, 1},   {&even, 14, 1},
+        {&even, 16, 2},   {&even, 25, 2},   {&even, 26, 3},   {&even, 100, 3}, {&uneven, 12, 1},
         {&uneven, 13, 2}, {&uneven, 21, 2}, {&uneven, 22, 3},
     };
-    for (const Case& c : cases) EXPECT_EQ(NearestDisplayColumn(c.x, *c.extents), c.column) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(NearestDisplayColumn(c.x, *c.extents), c.column) << c.x;
     EXPECT_EQ(NearestDisplayColumn(50, {}), 0u);
 }
 
-TEST(PanelSelectionTest, HitTestColumnConvertsDisplayToSource) {
+TEST(PanelSelectionTest, HitTestColumnConvertsDisplayToSource)
+{
     FakeSettings settings;
     ExpandedLine line(settings);
     const char text[] = "\tb\r\n";
     line.SetLine(0, text, 4);
     const std::vector<int32_t> extents = {10, 20, 30, 40, 50};  // "    b"
-    EXPECT_EQ(HitTestColumn(0, &extents, line), 0);    // at the text origin
-    EXPECT_EQ(HitTestColumn(-7, &extents, line), 0);   // left of it
-    EXPECT_EQ(HitTestColumn(22, &extents, line), 0);   // inside the tab
-    EXPECT_EQ(HitTestColumn(36, &extents, line), 1);   // before "b"
-    EXPECT_EQ(HitTestColumn(48, &extents, line), 2);   // past the end: after "b"
-    EXPECT_EQ(HitTestColumn(48, nullptr, line), 0);    // measuring failed
+    EXPECT_EQ(HitTestColumn(0, &extents, line), 0);             // at the text origin
+    EXPECT_EQ(HitTestColumn(-7, &extents, line), 0);            // left of it
+    EXPECT_EQ(HitTestColumn(22, &extents, line), 0);            // inside the tab
+    EXPECT_EQ(HitTestColumn(36, &extents, line), 1);            // before "b"
+    EXPECT_EQ(HitTestColumn(48, &extents, line), 2);            // past the end: after "b"
+    EXPECT_EQ(HitTestColumn(48, nullptr, line), 0);             // measuring failed
 }
 
-TEST(PanelSelectionTest, CaretAfterHitExtendsOrCollapses) {
+TEST(PanelSelectionTest, CaretAfterHitExtendsOrCollapses)
+{
     CaretState state{Sel(1, 2, 3, 4), 9};
     const CaretState extended = CaretAfterHit(state, {5, 6}, true);
     EXPECT_EQ(extended.selection, Sel(1, 2, 5, 6));

@@ -13,7 +13,8 @@ struct TestBlockList {
     std::vector<DiffBlock> blocks;
     std::vector<bool> changedPair;  // per block: lines on both sides differ
 
-    ComparisonBlocks View() const {
+    ComparisonBlocks View() const
+    {
         ComparisonBlocks comparison;
         comparison.blocks = blocks.data();
         comparison.blockCount = static_cast<uint32_t>(blocks.size());
@@ -26,9 +27,12 @@ struct TestBlockList {
                 const DiffBlock& b = blocks[i];
                 const uint32_t start = side == 0 ? b.firstStart : b.secondStart;
                 const uint32_t count = side == 0 ? b.firstCount : b.secondCount;
-                if (line < start || line >= start + count) continue;
-                if (b.firstCount == 0) return int{DiffConstants::Inserted};
-                if (b.secondCount == 0) return int{DiffConstants::Removed};
+                if (line < start || line >= start + count)
+                    continue;
+                if (b.firstCount == 0)
+                    return int{DiffConstants::Inserted};
+                if (b.secondCount == 0)
+                    return int{DiffConstants::Removed};
                 return changedPair[i] ? int{DiffConstants::Changed} : int{DiffConstants::Unchanged};
             }
             ADD_FAILURE() << "state asked for a line that does not exist: side " << side << " line " << line;

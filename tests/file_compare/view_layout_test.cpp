@@ -181,12 +181,10 @@ TEST(Splitter, DragFollowsTheMouseWithinLimits)
         bool stacked;
         double expected;
     } const cases[] = {
-        {400, 0, false, 50.0},
-        {179, 0, false, 147 * 100.0 / 736},
+        {400, 0, false, 50.0}, {179, 0, false, 147 * 100.0 / 736},
         {0, 0, false, 15.0},    // far left
         {799, 0, false, 85.0},  // far right
-        {0, 315, true, 50.0},
-        {0, 10, true, 15.0},
+        {0, 315, true, 50.0},  {0, 10, true, 15.0},
         {0, 599, true, 85.0},
     };
     for (const Case& c : cases)
@@ -306,8 +304,7 @@ TEST(BorderLayout, ArrangementAndPanelVisibility)
         int error;
         bool firstShown, secondShown;
     } const cases[] = {
-        {0, true, true},  {2, false, true}, {3, true, false},
-        {11, false, false}, {4, true, true}, {12, true, true},
+        {0, true, true}, {2, false, true}, {3, true, false}, {11, false, false}, {4, true, true}, {12, true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PanelShownAfterComparison(0, c.error), c.firstShown) << c.error;

@@ -17,8 +17,8 @@ TEST(FolderMatching, PathDepthCountsFoldersAboveTheName)
         const char* path;
         int depth;
     } cases[] = {
-        {"a.txt", 1}, {"src\\", 1},     {"src\\main.c", 2}, {"src\\lib\\", 2},
-        {"a/b/c", 3}, {"a\\\\b", 2},    {"", 1},            {"src\\lib\\x.c", 3},
+        {"a.txt", 1},  {"src\\", 1}, {"src\\main.c", 2},   {"src\\lib\\", 2}, {"a/b/c", 3},
+        {"a\\\\b", 2}, {"", 1},      {"src\\lib\\x.c", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PathDepth(c.path), c.depth) << c.path;
@@ -31,12 +31,9 @@ TEST(FolderMatching, NamesCompareWithOnlyAsciiLettersFolded)
         const char* b;
         int sign;
     } cases[] = {
-        {"ABC", "abc", 0},
-        {"a", "B", -1},
-        {"b\\", "b_x", -1},      // backslash sorts before underscore
-        {"Z_", "z\\", 1},         // underscore is not folded with anything
-        {"ab", "abc", -1},
-        {"\xC4", "\xE4", -1},  // bytes above 127 compare as they are
+        {"ABC", "abc", 0}, {"a", "B", -1},       {"b\\", "b_x", -1},  // backslash sorts before underscore
+        {"Z_", "z\\", 1},                                             // underscore is not folded with anything
+        {"ab", "abc", -1}, {"\xC4", "\xE4", -1},                      // bytes above 127 compare as they are
         {"\xC4", "a", 1},
     };
     for (const auto& c : cases) {
@@ -131,9 +128,7 @@ TEST(FolderMatching, ChangedBlocksInterleaveByDepth)
         {{"c"}, {"b\\", "b\\y"}, {{R, 0, 0}, {I, 0, 0}, {I, 0, 1}}},
         // Inside a shared folder the deeper second side goes on up to the
         // first side's level.
-        {{"a\\", "a\\x", "d"},
-         {"a\\", "a\\y", "c"},
-         {{P, 0, 0}, {R, 1, 0}, {I, 0, 1}, {I, 0, 2}, {R, 2, 0}}},
+        {{"a\\", "a\\x", "d"}, {"a\\", "a\\y", "c"}, {{P, 0, 0}, {R, 1, 0}, {I, 0, 1}, {I, 0, 2}, {R, 2, 0}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlanOf(c.first, c.second).steps, c.steps) << c.first[0] << " / " << c.second[0];
@@ -165,7 +160,7 @@ TEST(FolderMatching, QuickResultFromTimesAndSizes)
         {with(file, 10, 200), file, PairFirstNewer},
         {file, with(file, 10, 200), PairSecondNewer},
         {file, with(file, 10 + (uint64_t(1) << 32), 100), PairEqual},  // only the low 32 bits count
-        {with(file, 10, uint64_t(1) << 63), file, PairFirstNewer},      // times are unsigned
+        {with(file, 10, uint64_t(1) << 63), file, PairFirstNewer},     // times are unsigned
         {file, missing, PairDifferent},
         {missing, missing, PairDifferent},
         {file, folder, PairDifferent},

@@ -13,8 +13,7 @@ std::string destroyed;
 
 class TestNode : public CListNode {
 public:
-    explicit TestNode(char name, bool visible = true, bool open = true)
-        : name(name), visible(visible), open(open) {}
+    explicit TestNode(char name, bool visible = true, bool open = true) : name(name), visible(visible), open(open) {}
     ~TestNode() override { destroyed += name; }
     bool IsVisible() const override { return visible; }
     bool IsOpen() const override { return open && visible; }

@@ -44,8 +44,8 @@ TEST(FolderResultsModel, RowsLinkByDepth)
     Row* a = model.AddRow(rows.Folder("a\\"), rules);
     Row* b = model.AddRow(rows.Folder("a\\b\\", 2), rules);
     Row* c = model.AddRow(rows.Both("a\\b\\c.txt", S::Changed, 3), rules);
-    Row* d = model.AddRow(rows.FirstOnly("a\\d.txt", 2), rules);   // up one
-    Row* e = model.AddRow(rows.SecondOnly("e.txt", 1), rules);     // up two
+    Row* d = model.AddRow(rows.FirstOnly("a\\d.txt", 2), rules);      // up one
+    Row* e = model.AddRow(rows.SecondOnly("e.txt", 1), rules);        // up two
     Row* f = model.AddRow(rows.Both("f.txt", S::Changed, 1), rules);  // same
 
     EXPECT_EQ(model.GetFirstTopLevel(), a);
@@ -109,7 +109,7 @@ TEST(FolderResultsModel, ReapplyingTheRulesKeepsCountAndPositions)
     EXPECT_EQ(Shown(model), "a\\ a\\c.txt r.txt");
     EXPECT_FALSE(model.IsRowSelected(u));  // hidden rows leave the selection
     EXPECT_TRUE(model.IsRowSelected(c));
-    EXPECT_EQ(model.GetFocusRow(), c);     // nearest shown row before
+    EXPECT_EQ(model.GetFocusRow(), c);  // nearest shown row before
     EXPECT_EQ(model.GetFocusIndex(), 1);
     EXPECT_EQ(model.GetAnchorIndex(), 1);
 
@@ -248,7 +248,7 @@ TEST(FolderResultsModel, RetestResultsWriteStatesOnly)
     EXPECT_EQ(a->GetPair()->first->state, S::Unchanged);
     EXPECT_EQ(a->GetPair()->second->state, S::Unchanged);
     EXPECT_EQ(b->GetPair()->first->state, S::ChangedNewer);  // not done yet
-    EXPECT_EQ(Shown(model), "a.txt b.txt");                   // unchanged, still shown
+    EXPECT_EQ(Shown(model), "a.txt b.txt");                  // unchanged, still shown
 
     info->done = 2;
     EXPECT_EQ(model.ApplyRetestResults(*info, taken), 2u);

@@ -21,25 +21,57 @@ struct ReasonCase {
     R::Value reason;
 };
 
-const ReasonCase kReasonCases[] = {
-    {"changed", [](auto& r) -> auto& { return r.Both("a.c", S::Changed); }, false, false, {}, R::Shown},
-    {"unchanged", [](auto& r) -> auto& { return r.Both("a.c", S::Unchanged); }, false, true, {}, R::Unchanged},
-    {"unchanged shown", [](auto& r) -> auto& { return r.Both("a.c", S::Unchanged); }, true, false, {}, R::Shown},
-    {"folder pair is not unchanged", [](auto& r) -> auto& { return r.Folder("d\\"); }, false, false, {}, R::Shown},
-    {"removed", [](auto& r) -> auto& { return r.FirstOnly("a.c"); }, false, false, {}, R::InsertedRemoved},
-    {"inserted", [](auto& r) -> auto& { return r.SecondOnly("a.c"); }, false, false, {}, R::InsertedRemoved},
-    {"inserted shown", [](auto& r) -> auto& { return r.SecondOnly("a.c"); }, false, true, {}, R::Shown},
-    {"name beats unchanged", [](auto& r) -> auto& { return r.Both("a.c", S::Unchanged); }, false, false, {"a.c"},
-     R::ByUser},
-    {"name beats inserted", [](auto& r) -> auto& { return r.SecondOnly("a.c"); }, false, false, {"a.c"},
-     R::ByUser},
-    {"second side's name", [](auto& r) -> auto& { return r.Both("A.c", S::Changed, "a.c", S::Changed); }, true,
-     true, {"a.c"}, R::ByUser},
-    {"names compare case", [](auto& r) -> auto& { return r.Both("A.c", S::Changed); }, true, true, {"a.c"},
-     R::Shown},
-    {"anchor is not read", [](auto& r) -> auto& { return r.FirstOnly("a.c"); }, false, true, {"anchor.txt"},
-     R::Shown},
-};
+const ReasonCase kReasonCases[] = {{"changed", [](auto& r) -> auto& {return r.Both("a.c", S::Changed);
+}  // namespace
+, false, false, {}, R::Shown
+}
+, {"unchanged", [](auto& r) -> auto& {return r.Both("a.c", S::Unchanged);
+}
+, false, true, {}, R::Unchanged
+}
+, {"unchanged shown", [](auto& r) -> auto& {return r.Both("a.c", S::Unchanged);
+}
+, true, false, {}, R::Shown
+}
+, {"folder pair is not unchanged", [](auto& r) -> auto& {return r.Folder("d\\");
+}
+, false, false, {}, R::Shown
+}
+, {"removed", [](auto& r) -> auto& {return r.FirstOnly("a.c");
+}
+, false, false, {}, R::InsertedRemoved
+}
+, {"inserted", [](auto& r) -> auto& {return r.SecondOnly("a.c");
+}
+, false, false, {}, R::InsertedRemoved
+}
+, {"inserted shown", [](auto& r) -> auto& {return r.SecondOnly("a.c");
+}
+, false, true, {}, R::Shown
+}
+, {"name beats unchanged", [](auto& r) -> auto& {return r.Both("a.c", S::Unchanged);
+}
+, false, false, {"a.c"}, R::ByUser
+}
+, {"name beats inserted", [](auto& r) -> auto& {return r.SecondOnly("a.c");
+}
+, false, false, {"a.c"}, R::ByUser
+}
+, {"second side's name", [](auto& r) -> auto& {return r.Both("A.c", S::Changed, "a.c", S::Changed);
+}
+, true, true, {"a.c"}, R::ByUser
+}
+, {"names compare case", [](auto& r) -> auto& {return r.Both("A.c", S::Changed);
+}
+, true, true, {"a.c"}, R::Shown
+}
+, {"anchor is not read", [](auto& r) -> auto& {return r.FirstOnly("a.c");
+}
+, false, true, {"anchor.txt"}, R::Shown
+}
+,
+}
+;
 
 }  // namespace
 

@@ -24,8 +24,7 @@ public:
         return Both(name, state, name, state, depth);
     }
     // Same name on both sides, different states.
-    const EntryPair& Differing(const std::string& name, uint8_t firstState, uint8_t secondState,
-                               uint16_t depth = 1)
+    const EntryPair& Differing(const std::string& name, uint8_t firstState, uint8_t secondState, uint16_t depth = 1)
     {
         return Both(name, firstState, name, secondState, depth);
     }

@@ -44,7 +44,8 @@ const WildcardCase kWildcardCases[] = {
 TEST(WildcardMatch, Cases)
 {
     for (const WildcardCase& c : kWildcardCases)
-        EXPECT_EQ(WildcardMatch(c.name, c.pattern), c.matches) << "name '" << c.name << "' pattern '" << c.pattern << "'";
+        EXPECT_EQ(WildcardMatch(c.name, c.pattern), c.matches)
+            << "name '" << c.name << "' pattern '" << c.pattern << "'";
 }
 
 // The matching rule written out literally, recursion over every split of a

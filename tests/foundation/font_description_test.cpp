@@ -9,13 +9,15 @@
 namespace {
 const char kUnchangedLines[] = "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New";
 
-std::vector<int> NumericFields(const FontFields& f) {
+std::vector<int> NumericFields(const FontFields& f)
+{
     return {f.height,    f.width,   f.escapement,   f.orientation,   f.weight,  f.italic,        f.underline,
             f.strikeOut, f.charSet, f.outPrecision, f.clipPrecision, f.quality, f.pitchAndFamily};
 }
 }  // namespace
 
-TEST(ParseFontDescription, NumericForm) {
+TEST(ParseFontDescription, NumericForm)
+{
     struct Case {
         const char* text;
         std::vector<int> fields;
@@ -47,7 +49,8 @@ TEST(ParseFontDescription, NumericForm) {
     }
 }
 
-TEST(ParseFontDescription, PointForm) {
+TEST(ParseFontDescription, PointForm)
+{
     struct Case {
         const char* text;
         int points;
@@ -84,7 +87,8 @@ TEST(ParseFontDescription, PointForm) {
     }
 }
 
-TEST(ParseFontDescription, MalformedTextsGiveNoFont) {
+TEST(ParseFontDescription, MalformedTextsGiveNoFont)
+{
     const std::vector<const char*> texts = {
         nullptr,
         "",
@@ -99,7 +103,8 @@ TEST(ParseFontDescription, MalformedTextsGiveNoFont) {
     }
 }
 
-TEST(ParseFontDescription, LongFaceNamesAreCutTo31Bytes) {
+TEST(ParseFontDescription, LongFaceNamesAreCutTo31Bytes)
+{
     const std::string face(40, 'F');
     const std::string expected(31, 'F');
     for (const std::string& text :
@@ -109,7 +114,8 @@ TEST(ParseFontDescription, LongFaceNamesAreCutTo31Bytes) {
     }
 }
 
-TEST(PointsToHeight, RoundsToTheNearestPixel) {
+TEST(PointsToHeight, RoundsToTheNearestPixel)
+{
     EXPECT_EQ(-13, PointsToHeight(10, 96));
     EXPECT_EQ(-11, PointsToHeight(8, 96));    // 10.67 pixels
     EXPECT_EQ(-9, PointsToHeight(7, 96));     // 9.33 pixels
@@ -118,7 +124,8 @@ TEST(PointsToHeight, RoundsToTheNearestPixel) {
     EXPECT_EQ(-2147483647 - 1, PointsToHeight(2147483647, 600));
 }
 
-TEST(ScaleFontFields, ScalesHeightAndWidthTruncating) {
+TEST(ScaleFontFields, ScalesHeightAndWidthTruncating)
+{
     struct Case {
         int height, width, scale, scaledHeight, scaledWidth;
     };
@@ -141,7 +148,8 @@ TEST(ScaleFontFields, ScalesHeightAndWidthTruncating) {
     }
 }
 
-TEST(FormatFontDescription, WritesWhatParseReads) {
+TEST(FormatFontDescription, WritesWhatParseReads)
+{
     for (const char* text :
          {kUnchangedLines, "-11,0,0,0,400,255,0,0,0,3,2,1,49,Courier New",
           "-2147483648,2147483647,-1,1,1000,255,255,255,255,255,255,255,255,A, b. c", "0,0,0,0,0,0,0,0,0,0,0,0,0,"}) {
@@ -149,7 +157,8 @@ TEST(FormatFontDescription, WritesWhatParseReads) {
     }
 }
 
-TEST(FormatFontDescription, FaceWithoutNulIsCut) {
+TEST(FormatFontDescription, FaceWithoutNulIsCut)
+{
     FontFields fields{};
     std::memset(fields.faceName, 'F', sizeof(fields.faceName));
     EXPECT_EQ("0,0,0,0,0,0,0,0,0,0,0,0,0," + std::string(31, 'F'), FormatFontDescription(fields).c_str());

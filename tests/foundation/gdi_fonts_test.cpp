@@ -17,11 +17,13 @@ protected:
 
     // The logical font GDI keeps for a description; Wine may realise another
     // face, but the logical font is what gets written back.
-    LOGFONTA Created(const char* text, int scale) {
+    LOGFONTA Created(const char* text, int scale)
+    {
         LOGFONTA font{};
         const HFONT handle = CreateFontFromDescription(dc_, text, scale);
         EXPECT_NE(nullptr, handle) << text;
-        if (!handle) return font;
+        if (!handle)
+            return font;
         EXPECT_EQ(static_cast<int>(sizeof(font)), GetObjectA(handle, sizeof(font), &font));
         DeleteObject(handle);
         return font;
@@ -31,15 +33,18 @@ protected:
 };
 
 // The numeric fields: everything up to the face name.
-std::string NumericPart(const KxString& description) {
+std::string NumericPart(const KxString& description)
+{
     std::string text = description.c_str();
     size_t position = 0;
-    for (int comma = 0; comma < 13 && position != std::string::npos; ++comma) position = text.find(',', position) + 1;
+    for (int comma = 0; comma < 13 && position != std::string::npos; ++comma)
+        position = text.find(',', position) + 1;
     return text.substr(0, position);
 }
 }  // namespace
 
-TEST_F(GdiFonts, DescriptionsSurviveCreateAndWrite) {
+TEST_F(GdiFonts, DescriptionsSurviveCreateAndWrite)
+{
     for (const char* text :
          {"-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New", "-11,0,0,0,400,255,0,0,0,3,2,1,49,Courier New",
           "-16,8,900,900,700,1,1,1,0,0,0,0,34,Arial", "12,0,0,0,0,0,0,0,0,0,0,0,0,"}) {
@@ -47,14 +52,16 @@ TEST_F(GdiFonts, DescriptionsSurviveCreateAndWrite) {
     }
 }
 
-TEST_F(GdiFonts, ScaleAppliesToHeightAndWidth) {
+TEST_F(GdiFonts, ScaleAppliesToHeightAndWidth)
+{
     const LOGFONTA font = Created("-11,6,0,0,400,0,0,0,0,3,2,1,49,Courier New", 200);
     EXPECT_EQ(-22, font.lfHeight);
     EXPECT_EQ(12, font.lfWidth);
     EXPECT_EQ(400, font.lfWeight);
 }
 
-TEST_F(GdiFonts, PointFormUsesTheDeviceResolution) {
+TEST_F(GdiFonts, PointFormUsesTheDeviceResolution)
+{
     LOGFONTA font{};
     ASSERT_TRUE(ReadFontDescription(dc_, "10.Courier New (Bold)(Italic)", font));
     EXPECT_EQ(PointsToHeight(10, GetDeviceCaps(dc_, LOGPIXELSY)), font.lfHeight);
@@ -68,7 +75,8 @@ TEST_F(GdiFonts, PointFormUsesTheDeviceResolution) {
     EXPECT_EQ(VARIABLE_PITCH, font.lfPitchAndFamily);
 }
 
-TEST_F(GdiFonts, MalformedDescriptionsGiveNoFont) {
+TEST_F(GdiFonts, MalformedDescriptionsGiveNoFont)
+{
     for (const char* text : {static_cast<const char*>(nullptr), "", "Courier New", "-11,0,0,0,400,0,0,0,0,3,2,1,49"}) {
         EXPECT_EQ(nullptr, CreateFontFromDescription(dc_, text, 100));
         LOGFONTA font{};
@@ -78,7 +86,8 @@ TEST_F(GdiFonts, MalformedDescriptionsGiveNoFont) {
     }
 }
 
-TEST(WriteFontDescription, FaceWithoutNulIsCut) {
+TEST(WriteFontDescription, FaceWithoutNulIsCut)
+{
     LOGFONTA font{};
     font.lfHeight = -11;
     font.lfWeight = 400;
@@ -86,7 +95,8 @@ TEST(WriteFontDescription, FaceWithoutNulIsCut) {
     EXPECT_EQ(WriteFontDescription(font), ("-11,0,0,0,400,0,0,0,0,0,0,0,0," + std::string(31, 'F')).c_str());
 }
 
-TEST(MenuFonts, BoldDiffersOnlyInWeight) {
+TEST(MenuFonts, BoldDiffersOnlyInWeight)
+{
     const HFONT normal = CreateMenuFont();
     const HFONT bold = CreateBoldMenuFont();
     ASSERT_NE(nullptr, normal);

@@ -3,7 +3,8 @@
 #include "foundation/kx_string.h"
 #include "tests/foundation/kx_string_resource_test_ids.h"
 
-TEST(KxStringFormatResource, UsesTheResourceTextAsFormat) {
+TEST(KxStringFormatResource, UsesTheResourceTextAsFormat)
+{
     const KxString before("kept");
     KxString s(before);
     s.FormatResource(64, IDS_TEST_ITEM_FORMAT, 3, "seven");
@@ -11,7 +12,8 @@ TEST(KxStringFormatResource, UsesTheResourceTextAsFormat) {
     EXPECT_EQ(before, "kept");
 }
 
-TEST(KxStringFormatResource, CapacityLimitsTextAndResult) {
+TEST(KxStringFormatResource, CapacityLimitsTextAndResult)
+{
     KxString s;
     s.FormatResource(7, IDS_TEST_ITEM_FORMAT, 3, "seven");  // loads "Item %d"
     EXPECT_EQ(s, "Item 3");
@@ -21,7 +23,8 @@ TEST(KxStringFormatResource, CapacityLimitsTextAndResult) {
     EXPECT_TRUE(s.IsEmpty());
 }
 
-TEST(KxStringFormatResource, MissingResourceGivesEmpty) {
+TEST(KxStringFormatResource, MissingResourceGivesEmpty)
+{
     KxString s("old");
     s.FormatResource(64, IDS_TEST_MISSING, 1);
     EXPECT_TRUE(s.IsEmpty());

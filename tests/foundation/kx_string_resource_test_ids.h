@@ -1,4 +1,4 @@
 #pragma once
 // String resources of the foundation test program.
 #define IDS_TEST_ITEM_FORMAT 101
-#define IDS_TEST_MISSING 199
+#define IDS_TEST_MISSING     199

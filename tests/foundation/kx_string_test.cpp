@@ -8,12 +8,19 @@
 #include "foundation/kx_string.h"
 
 namespace {
-KxString Repeat(char byte, size_t count) { return KxString(std::string(count, byte).c_str()); }
+KxString Repeat(char byte, size_t count)
+{
+    return KxString(std::string(count, byte).c_str());
+}
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
 }  // namespace
 
-TEST(KxStringConstruct, TextsPointersAndNulls) {
+TEST(KxStringConstruct, TextsPointersAndNulls)
+{
     EXPECT_EQ(KxString(), "");
     EXPECT_EQ(KxString(nullptr), "");
     EXPECT_EQ(KxString(nullptr, 5), "");
@@ -29,7 +36,8 @@ TEST(KxStringConstruct, TextsPointersAndNulls) {
     EXPECT_EQ(embedded, KxString("a\0b", 3));
 }
 
-TEST(KxStringCopyOnWrite, CopiesShareOneRepresentation) {
+TEST(KxStringCopyOnWrite, CopiesShareOneRepresentation)
+{
     const KxString original("shared text");
     KxString copy(original);
     KxString assigned;
@@ -46,7 +54,8 @@ TEST(KxStringCopyOnWrite, CopiesShareOneRepresentation) {
 
 // Every change to one copy unshares it first; the other copies keep both their
 // text and their buffer.
-TEST(KxStringCopyOnWrite, ChangesNeverShowInOtherCopies) {
+TEST(KxStringCopyOnWrite, ChangesNeverShowInOtherCopies)
+{
     struct Case {
         const char* name;
         std::function<void(KxString&)> change;
@@ -77,7 +86,8 @@ TEST(KxStringCopyOnWrite, ChangesNeverShowInOtherCopies) {
     }
 }
 
-TEST(KxStringCopyOnWrite, ChangesThatChangeNothingKeepSharing) {
+TEST(KxStringCopyOnWrite, ChangesThatChangeNothingKeepSharing)
+{
     const KxString original("abc");
     KxString copy(original);
     copy.Append("");
@@ -88,7 +98,8 @@ TEST(KxStringCopyOnWrite, ChangesThatChangeNothingKeepSharing) {
     EXPECT_EQ(original.c_str(), copy.c_str());
 }
 
-TEST(KxStringCapacity, NewRepresentationsRoundToFourPlusSixteens) {
+TEST(KxStringCapacity, NewRepresentationsRoundToFourPlusSixteens)
+{
     const std::vector<std::pair<size_t, size_t>> lengthToCapacity = {
         {0, 4}, {1, 4}, {4, 4}, {5, 20}, {20, 20}, {21, 36}, {36, 36}, {37, 52}, {100, 100}, {101, 116},
     };
@@ -108,11 +119,13 @@ TEST(KxStringCapacity, NewRepresentationsRoundToFourPlusSixteens) {
     }
 }
 
-TEST(KxStringCapacity, AppendReallocatesOnlyWhenFull) {
+TEST(KxStringCapacity, AppendReallocatesOnlyWhenFull)
+{
     KxString s("12345");
     ASSERT_EQ(20u, s.Capacity());
     const char* const buffer = s.c_str();
-    while (s.Length() < 20) s += 'x';
+    while (s.Length() < 20)
+        s += 'x';
     EXPECT_EQ(buffer, s.c_str());
     EXPECT_EQ(20u, s.Capacity());
 
@@ -127,7 +140,8 @@ TEST(KxStringCapacity, AppendReallocatesOnlyWhenFull) {
 }
 
 // Appending a string to itself must not read a buffer that the append freed.
-TEST(KxStringAppend, FromItsOwnBuffer) {
+TEST(KxStringAppend, FromItsOwnBuffer)
+{
     KxString s("abc");  // capacity 4: the first append reallocates
     s.Append(s);
     EXPECT_EQ(s, "abcabc");
@@ -137,7 +151,8 @@ TEST(KxStringAppend, FromItsOwnBuffer) {
     EXPECT_EQ(s, "abc");
 }
 
-TEST(KxStringConcatenate, AllOperandKindsLeaveOperandsAlone) {
+TEST(KxStringConcatenate, AllOperandKindsLeaveOperandsAlone)
+{
     const KxString left("left"), right("Right");
     EXPECT_EQ(left + right, "leftRight");
     EXPECT_EQ(left + "-text", "left-text");
@@ -148,7 +163,8 @@ TEST(KxStringConcatenate, AllOperandKindsLeaveOperandsAlone) {
     EXPECT_EQ(right, "Right");
 }
 
-TEST(KxStringRange, EveryCheckedPositionThrows) {
+TEST(KxStringRange, EveryCheckedPositionThrows)
+{
     const KxString text("abc");
     const KxString empty;
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
@@ -174,7 +190,8 @@ TEST(KxStringRange, EveryCheckedPositionThrows) {
     EXPECT_THROW(text.At(3), KxExContainer);
 }
 
-TEST(KxStringRange, FailedSetAtLeavesCopiesAlone) {
+TEST(KxStringRange, FailedSetAtLeavesCopiesAlone)
+{
     const KxString original("abc");
     KxString copy(original);
     EXPECT_THROW(copy.SetAt(5, 'x'), KxExRange);
@@ -182,7 +199,8 @@ TEST(KxStringRange, FailedSetAtLeavesCopiesAlone) {
     EXPECT_EQ(original.c_str(), copy.c_str());
 }
 
-TEST(KxStringPart, AssignAndMid) {
+TEST(KxStringPart, AssignAndMid)
+{
     struct Case {
         size_t start;
         size_t count;
@@ -190,8 +208,12 @@ TEST(KxStringPart, AssignAndMid) {
     };
     const KxString source("abcdef");
     const std::vector<Case> cases = {
-        {0, static_cast<size_t>(-1), "abcdef"}, {2, static_cast<size_t>(-1), "cdef"}, {2, 2, "cd"},
-        {5, 10, "f"},                           {0, 6, "abcdef"},                     {1, 0, ""},
+        {0, static_cast<size_t>(-1), "abcdef"},
+        {2, static_cast<size_t>(-1), "cdef"},
+        {2, 2, "cd"},
+        {5, 10, "f"},
+        {0, 6, "abcdef"},
+        {1, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start * 100 + c.count);
@@ -214,7 +236,8 @@ TEST(KxStringPart, AssignAndMid) {
     EXPECT_TRUE(fromEmpty.IsEmpty());
 }
 
-TEST(KxStringRemoveTrailing, RemovesEveryTrailingCopy) {
+TEST(KxStringRemoveTrailing, RemovesEveryTrailingCopy)
+{
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"a//", "a"}, {"///", ""}, {"", ""}, {"a/b/", "a/b"}, {"/a", "/a"}, {"abc", "abc"},
     };
@@ -227,7 +250,8 @@ TEST(KxStringRemoveTrailing, RemovesEveryTrailingCopy) {
     }
 }
 
-TEST(KxStringCompare, ExactAndCaseIgnoringModes) {
+TEST(KxStringCompare, ExactAndCaseIgnoringModes)
+{
     struct Case {
         const char* left;
         const char* right;
@@ -236,11 +260,11 @@ TEST(KxStringCompare, ExactAndCaseIgnoringModes) {
     };
     const int exact = KxString::CompareExact, ignore = KxString::CompareIgnoreCase;
     const std::vector<Case> cases = {
-        {"abc", "abc", exact, 0},     {"abc", "abd", exact, -1},    {"abd", "abc", exact, 1},
-        {"ab", "abc", exact, -1},     {"abc", "ab", exact, 1},      {"", "", exact, 0},
+        {"abc", "abc", exact, 0},      {"abc", "abd", exact, -1},     {"abd", "abc", exact, 1},
+        {"ab", "abc", exact, -1},      {"abc", "ab", exact, 1},       {"", "", exact, 0},
         {"Hello", "hELLO", exact, -1}, {"Hello", "hELLO", ignore, 0}, {"Hello", "hELLO", 2, 0},
-        {"a", "B", exact, 1},         {"a", "B", ignore, -1},       {"abc", "ABD", ignore, -1},
-        {"\xe9", "a", exact, 1},      {"\xe9", "a", ignore, 1},     {"ab", "ABC", ignore, -1},
+        {"a", "B", exact, 1},          {"a", "B", ignore, -1},        {"abc", "ABD", ignore, -1},
+        {"\xe9", "a", exact, 1},       {"\xe9", "a", ignore, 1},      {"ab", "ABC", ignore, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.left) + " vs " + c.right + " mode " + std::to_string(c.mode));
@@ -251,7 +275,8 @@ TEST(KxStringCompare, ExactAndCaseIgnoringModes) {
     EXPECT_EQ(1, Sign(KxString("a\0b", 3).Compare("a", KxString::CompareExact)));
 }
 
-TEST(KxStringFormat, PrintfIntoBoundedBuffer) {
+TEST(KxStringFormat, PrintfIntoBoundedBuffer)
+{
     KxString s;
     s.Format(64, "%s:%d:%04x:%.2f", "name", -12, 0xbeef, 1.5);
     EXPECT_EQ(s, "name:-12:beef:1.50");
@@ -270,7 +295,8 @@ TEST(KxStringFormat, PrintfIntoBoundedBuffer) {
     EXPECT_EQ(s, "abc-abc");
 }
 
-TEST(KxStringFormat, ShrinksWhenMoreThanEightBytesStayUnused) {
+TEST(KxStringFormat, ShrinksWhenMoreThanEightBytesStayUnused)
+{
     struct Case {
         size_t capacity;
         size_t length;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-TEST(SplitPath, SplitsAtTheLastSeparator) {
+TEST(SplitPath, SplitsAtTheLastSeparator)
+{
     struct Case {
         const char* path;
         const char* folder;
@@ -35,7 +36,8 @@ TEST(SplitPath, SplitsAtTheLastSeparator) {
     }
 }
 
-TEST(JoinPath, AddsABackslashOnlyWhereNeeded) {
+TEST(JoinPath, AddsABackslashOnlyWhereNeeded)
+{
     struct Case {
         const char* folder;
         const char* name;
@@ -57,13 +59,17 @@ TEST(JoinPath, AddsABackslashOnlyWhereNeeded) {
     }
 }
 
-TEST(EndsWithSeparator, BackslashOrSlash) {
-    for (const char* path : {"C:\\", "Data\\", "a/", "/", "\\"}) EXPECT_TRUE(EndsWithSeparator(path)) << path;
-    for (const char* path : {"", "C:", "a.txt", "\\a", "/a"}) EXPECT_FALSE(EndsWithSeparator(path)) << path;
+TEST(EndsWithSeparator, BackslashOrSlash)
+{
+    for (const char* path : {"C:\\", "Data\\", "a/", "/", "\\"})
+        EXPECT_TRUE(EndsWithSeparator(path)) << path;
+    for (const char* path : {"", "C:", "a.txt", "\\a", "/a"})
+        EXPECT_FALSE(EndsWithSeparator(path)) << path;
     EXPECT_FALSE(EndsWithSeparator(nullptr));
 }
 
-TEST(IsFolderPath, SeparatorOrExistingFolder) {
+TEST(IsFolderPath, SeparatorOrExistingFolder)
+{
     namespace fs = std::filesystem;
     const fs::path root = fs::path(::testing::TempDir()) / "lumaro_is_folder_path";
     fs::remove_all(root);

@@ -9,7 +9,10 @@ namespace {
 const char kTestKey[] = "Software\\Ostrel\\LumaroTests\\Foundation";
 const wchar_t kTestKeyWide[] = L"Software\\Ostrel\\LumaroTests\\Foundation";
 
-std::string Path(const char* valuePath) { return std::string(kTestKey) + "\\" + valuePath; }
+std::string Path(const char* valuePath)
+{
+    return std::string(kTestKey) + "\\" + valuePath;
+}
 
 // Each test starts from and leaves behind no test key.
 class RegistryStrings : public ::testing::Test {
@@ -17,7 +20,8 @@ protected:
     void SetUp() override { RemoveTestKeys(); }
     void TearDown() override { RemoveTestKeys(); }
 
-    static void RemoveTestKeys() {
+    static void RemoveTestKeys()
+    {
         RegDeleteTreeA(HKEY_CURRENT_USER, kTestKey);
         // Parents go only when nothing else lives under them.
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\Ostrel\\LumaroTests");
@@ -25,7 +29,8 @@ protected:
     }
 
     // Stores raw bytes of any type, bypassing the helper under test.
-    static void SetRaw(const char* valueName, DWORD type, const void* bytes, DWORD size) {
+    static void SetRaw(const char* valueName, DWORD type, const void* bytes, DWORD size)
+    {
         HKEY key = nullptr;
         ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kTestKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                                  KEY_ALL_ACCESS, nullptr, &key, nullptr));
@@ -34,10 +39,11 @@ protected:
     }
 
     // Stores text without its terminating NUL.
-    static void SetRawWide(const wchar_t* valueName, DWORD type, const std::wstring& text) {
+    static void SetRawWide(const wchar_t* valueName, DWORD type, const std::wstring& text)
+    {
         HKEY key = nullptr;
-        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kTestKeyWide, 0, nullptr,
-                                                 REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, kTestKeyWide, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                 KEY_ALL_ACCESS, nullptr, &key, nullptr));
         EXPECT_EQ(ERROR_SUCCESS, RegSetValueExW(key, valueName, 0, type, reinterpret_cast<const BYTE*>(text.data()),
                                                 static_cast<DWORD>(text.size() * sizeof(wchar_t))));
         RegCloseKey(key);
@@ -45,7 +51,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(RegistryStrings, RoundTrip) {
+TEST_F(RegistryStrings, RoundTrip)
+{
     const std::string longText(1023, 'L');  // the longest text that fits with its NUL
     const std::vector<std::pair<std::string, std::string>> cases = {
         {Path("Plain"), "plain text"},
@@ -69,7 +76,8 @@ TEST_F(RegistryStrings, RoundTrip) {
     EXPECT_EQ(sizeof("plain text"), size);
 }
 
-TEST_F(RegistryStrings, ExpandsEnvironmentVariables) {
+TEST_F(RegistryStrings, ExpandsEnvironmentVariables)
+{
     ASSERT_TRUE(SetEnvironmentVariableA("LUMARO_TEST_DIR", "C:\\Lumaro"));
     const char stored[] = "%LUMARO_TEST_DIR%\\logs";
     SetRaw("Expand", REG_EXPAND_SZ, stored, sizeof(stored));
@@ -87,7 +95,8 @@ TEST_F(RegistryStrings, ExpandsEnvironmentVariables) {
     EXPECT_EQ(untouched, "untouched");
 }
 
-TEST_F(RegistryStrings, OtherTypesAndMissingValuesGiveFalse) {
+TEST_F(RegistryStrings, OtherTypesAndMissingValuesGiveFalse)
+{
     const DWORD number = 42;
     SetRaw("Number", REG_DWORD, &number, sizeof(number));
     const char multi[] = "one\0two\0";
@@ -105,7 +114,8 @@ TEST_F(RegistryStrings, OtherTypesAndMissingValuesGiveFalse) {
 
 // Stored strings need not end in a NUL (the wide API stores exactly what it is
 // given); the result must still be terminated and whole.
-TEST_F(RegistryStrings, ValuesStoredWithoutNulReadWhole) {
+TEST_F(RegistryStrings, ValuesStoredWithoutNulReadWhole)
+{
     ASSERT_TRUE(SetEnvironmentVariableA("LUMARO_TEST_DIR", "C:\\Lumaro"));
     SetRawWide(L"Plain", REG_SZ, L"abcde");
     SetRawWide(L"Expand", REG_EXPAND_SZ, L"%LUMARO_TEST_DIR%");
@@ -116,7 +126,8 @@ TEST_F(RegistryStrings, ValuesStoredWithoutNulReadWhole) {
     EXPECT_EQ(read, "C:\\Lumaro");
 }
 
-TEST_F(RegistryStrings, NoBackslashGivesFalseAndLeavesRegistryAlone) {
+TEST_F(RegistryStrings, NoBackslashGivesFalseAndLeavesRegistryAlone)
+{
     KxString read("untouched");
     EXPECT_FALSE(ReadRegistryString(HKEY_CURRENT_USER, "LumaroNoBackslash", read));
     EXPECT_EQ(read, "untouched");

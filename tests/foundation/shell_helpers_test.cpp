@@ -14,7 +14,8 @@
 #include "foundation/window_tree.h"
 
 namespace {
-FILETIME FileTimeOf(WORD year, WORD month, WORD day) {
+FILETIME FileTimeOf(WORD year, WORD month, WORD day)
+{
     SYSTEMTIME parts{};
     parts.wYear = year;
     parts.wMonth = month;
@@ -27,19 +28,22 @@ FILETIME FileTimeOf(WORD year, WORD month, WORD day) {
 
 // Without a display only message-only windows can be made; a child one has
 // the message-only root as its parent.
-HWND CreateMessageWindow() {
+HWND CreateMessageWindow()
+{
     return CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, HWND_MESSAGE, nullptr, nullptr, nullptr);
 }
 }  // namespace
 
-TEST(FormatFileTime, GivesTimeAndDate) {
+TEST(FormatFileTime, GivesTimeAndDate)
+{
     const KxString day = FormatFileTime(FileTimeOf(2024, 3, 4));
     const KxString nextDay = FormatFileTime(FileTimeOf(2024, 3, 5));
     EXPECT_GT(day.Length(), 2u);
     EXPECT_NE(day, nextDay);
 }
 
-TEST(IsDescendantWindow, FollowsParents) {
+TEST(IsDescendantWindow, FollowsParents)
+{
     const HWND child = CreateMessageWindow();
     const HWND other = CreateMessageWindow();
     ASSERT_NE(nullptr, child);
@@ -59,7 +63,8 @@ TEST(IsDescendantWindow, FollowsParents) {
 
 class ResolveShortcutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         root_ = std::filesystem::path(::testing::TempDir()) / "lumaro_shortcut";
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
@@ -69,7 +74,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     // Saves a shortcut to target_ through the shell's own link object.
-    void SaveShortcut(const std::filesystem::path& link) {
+    void SaveShortcut(const std::filesystem::path& link)
+    {
         IShellLinkA* shellLink = nullptr;
         ASSERT_EQ(S_OK, CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
                                          reinterpret_cast<void**>(&shellLink)));
@@ -87,7 +93,8 @@ protected:
     std::string target_;
 };
 
-TEST_F(ResolveShortcutTest, OtherPathsComeBackUnchanged) {
+TEST_F(ResolveShortcutTest, OtherPathsComeBackUnchanged)
+{
     const std::string missing = (root_ / "missing.lnk").string();
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
     for (const std::string& path : {target_, missing, root_.string(), std::string()})
@@ -96,7 +103,8 @@ TEST_F(ResolveShortcutTest, OtherPathsComeBackUnchanged) {
     CoUninitialize();
 }
 
-TEST_F(ResolveShortcutTest, ShortcutGivesItsTarget) {
+TEST_F(ResolveShortcutTest, ShortcutGivesItsTarget)
+{
     ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
     const std::filesystem::path link = root_ / "target.lnk";
     SaveShortcut(link);
@@ -108,7 +116,8 @@ TEST_F(ResolveShortcutTest, ShortcutGivesItsTarget) {
     EXPECT_EQ(ResolveShortcut(link.string().c_str(), nullptr), link.string().c_str());
 }
 
-TEST(FitTextToWidthDc, FitsTheMeasuredText) {
+TEST(FitTextToWidthDc, FitsTheMeasuredText)
+{
     const HDC dc = CreateCompatibleDC(nullptr);
     ASSERT_NE(nullptr, dc);
     const char text[] = "C:\\Projects\\Lumaro\\folder_compare\\list.cpp";
@@ -132,7 +141,8 @@ protected:
     static constexpr int kHeight = 3;
     static constexpr DWORD kBackground = 0x00336699;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
         info.bmiHeader.biWidth = kWidth;
@@ -147,14 +157,16 @@ protected:
         oldBitmap_ = SelectObject(dc_, bitmap_);
         std::fill(pixels_, pixels_ + kWidth * kHeight, kBackground);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ShutdownDottedLines();
         SelectObject(dc_, oldBitmap_);
         DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
 
-    DWORD Pixel(int x, int y) {
+    DWORD Pixel(int x, int y)
+    {
         GdiFlush();
         return pixels_[y * kWidth + x] & 0x00FFFFFF;
     }
@@ -165,7 +177,8 @@ protected:
     DWORD* pixels_ = nullptr;
 };
 
-TEST_F(DottedLineTest, EveryOtherPixelOfTheLine) {
+TEST_F(DottedLineTest, EveryOtherPixelOfTheLine)
+{
     InitDottedLines();
     InitDottedLines();  // a second start-up keeps the first tools
     DrawDottedLine(dc_, POINT{0, 1}, POINT{kWidth, 1});
@@ -181,10 +194,12 @@ TEST_F(DottedLineTest, EveryOtherPixelOfTheLine) {
     EXPECT_EQ(kBackground, Pixel(0, 2));
 }
 
-TEST_F(DottedLineTest, NothingWithoutTheTools) {
+TEST_F(DottedLineTest, NothingWithoutTheTools)
+{
     DrawDottedLine(dc_, POINT{0, 1}, POINT{kWidth, 1});
     InitDottedLines();
     ShutdownDottedLines();
     DrawDottedLine(dc_, POINT{0, 1}, POINT{kWidth, 1});
-    for (int x = 0; x < kWidth; ++x) EXPECT_EQ(kBackground, Pixel(x, 1)) << "x " << x;
+    for (int x = 0; x < kWidth; ++x)
+        EXPECT_EQ(kBackground, Pixel(x, 1)) << "x " << x;
 }

@@ -4,7 +4,8 @@
 #include "foundation/kx_exceptions.h"
 #include "foundation/system_error_text.h"
 
-TEST(GetSystemErrorText, KnownCodesGiveTheSystemMessage) {
+TEST(GetSystemErrorText, KnownCodesGiveTheSystemMessage)
+{
     const KxString notFound = GetSystemErrorText(ERROR_FILE_NOT_FOUND);
     const KxString denied = GetSystemErrorText(ERROR_ACCESS_DENIED);
     ASSERT_FALSE(notFound.IsEmpty());
@@ -12,12 +13,14 @@ TEST(GetSystemErrorText, KnownCodesGiveTheSystemMessage) {
     EXPECT_NE(notFound, denied);
 }
 
-TEST(GetSystemErrorText, CodesWithoutMessageGiveTheHexCode) {
+TEST(GetSystemErrorText, CodesWithoutMessageGiveTheHexCode)
+{
     EXPECT_EQ(GetSystemErrorText(0x2000ffff), "Error: 2000ffff");
     EXPECT_EQ(GetSystemErrorText(0x0000ffff), "Error: 0000ffff");
 }
 
-TEST(DuplicateOwnHandle, DuplicateReachesTheSameObject) {
+TEST(DuplicateOwnHandle, DuplicateReachesTheSameObject)
+{
     const HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(nullptr, event);
     const HANDLE duplicate = DuplicateOwnHandle(event);
@@ -33,11 +36,13 @@ TEST(DuplicateOwnHandle, DuplicateReachesTheSameObject) {
     CloseHandle(duplicate);
 }
 
-TEST(DuplicateOwnHandle, FailureThrows) {
+TEST(DuplicateOwnHandle, FailureThrows)
+{
     EXPECT_THROW(DuplicateOwnHandle(nullptr), KxExResourceAllocationFailed);
 }
 
-TEST(DeleteGdiObject, DeletesRealObjectsAndIgnoresNull) {
+TEST(DeleteGdiObject, DeletesRealObjectsAndIgnoresNull)
+{
     DeleteGdiObject(nullptr);
     const HBRUSH brush = CreateSolidBrush(RGB(10, 20, 30));
     ASSERT_NE(nullptr, brush);

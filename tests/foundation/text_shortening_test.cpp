@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-TEST(AbbreviateMiddle, KeepsAThirdBeforeTheEllipsis) {
+TEST(AbbreviateMiddle, KeepsAThirdBeforeTheEllipsis)
+{
     const std::string path40 = "C:\\Projects\\Lumaro\\src\\folder\\panels.cpp";
     ASSERT_EQ(40u, path40.size());
     struct Case {
@@ -35,13 +36,15 @@ TEST(AbbreviateMiddle, KeepsAThirdBeforeTheEllipsis) {
     }
 }
 
-TEST(FitTextToWidth, CutsMoreAndMoreAroundTheFirstThird) {
+TEST(FitTextToWidth, CutsMoreAndMoreAroundTheFirstThird)
+{
     int calls = 0;
     // One unit per byte, except that a '#' is wide.
     const TextMeasure measure = [&calls](const KxString& text) {
         ++calls;
         int width = 0;
-        for (size_t i = 0; i < text.Length(); ++i) width += text.At(i) == '#' ? 10 : 1;
+        for (size_t i = 0; i < text.Length(); ++i)
+            width += text.At(i) == '#' ? 10 : 1;
         return width;
     };
     struct Case {

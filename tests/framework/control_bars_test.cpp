@@ -19,7 +19,7 @@ namespace {
 constexpr UINT kLinePane = 33000;
 constexpr UINT kCompareFolders = 33001;
 constexpr UINT kCompareFiles = 33002;
-constexpr UINT kToolbarResource = 5006;         // as windres writes TOOLBAR
+constexpr UINT kToolbarResource = 5006;           // as windres writes TOOLBAR
 constexpr UINT kVersionedToolbarResource = 5007;  // WORD layout with version 1
 constexpr char kIdlePrompt[] = "For Help, press F1";
 // The tests' own profile key, away from the real settings and other tests.
@@ -103,7 +103,7 @@ TEST(PromptStrings, FieldsAreSplitAtTheNewline)
         {kCompareFiles, 2, ""},
         {59137, 0, "CAP"},  // a string without a tool tip
         {59137, 1, ""},
-        {4242, 0, ""},      // no such string
+        {4242, 0, ""},  // no such string
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, ResourceTextField(c.id, c.field)) << c.id << " field " << c.field;
@@ -201,12 +201,9 @@ TEST_F(ControlBars, StatusPanesFollowCommandStatesAndKeyboard)
         const char* expected;
     };
     const Step steps[] = {
-        {true, true, "Ln 12", "Ln 12"},
-        {true, true, nullptr, "Ln 12"},  // enabled without text: kept
-        {true, true, "Ln 7", "Ln 7"},
-        {true, false, "Ln 8", ""},       // disabled: blank
-        {true, true, "Ln 9", "Ln 9"},
-        {false, true, nullptr, ""},      // nobody claims it: blank
+        {true, true, "Ln 12", "Ln 12"}, {true, true, nullptr, "Ln 12"},  // enabled without text: kept
+        {true, true, "Ln 7", "Ln 7"},   {true, false, "Ln 8", ""},       // disabled: blank
+        {true, true, "Ln 9", "Ln 9"},   {false, true, nullptr, ""},      // nobody claims it: blank
     };
     for (const Step& step : steps) {
         target.claims.clear();
@@ -324,16 +321,16 @@ TEST_F(ControlBars, BarStateRoundTripsThroughTheRegistry)
     frame_->SaveBarState(kSection);
 
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(kProfileKey) + "\\" + kSection).c_str(),
-                                           0, KEY_QUERY_VALUE, &key));
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(kProfileKey) + "\\" + kSection).c_str(), 0,
+                                           KEY_QUERY_VALUE, &key));
     DWORD value = 7;
     DWORD size = sizeof value;
-    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueExA(key, "Bar59392Visible", nullptr, nullptr,
-                                              reinterpret_cast<BYTE*>(&value), &size));
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegQueryValueExA(key, "Bar59392Visible", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
     EXPECT_EQ(0u, value);
     size = sizeof value;
-    EXPECT_EQ(ERROR_SUCCESS, RegQueryValueExA(key, "Bar59393Visible", nullptr, nullptr,
-                                              reinterpret_cast<BYTE*>(&value), &size));
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegQueryValueExA(key, "Bar59393Visible", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
     EXPECT_EQ(1u, value);
     RegCloseKey(key);
 
@@ -353,8 +350,8 @@ TEST_F(ControlBars, MissingBarStateLeavesTheBarsAsTheyAre)
 
     // A value of another type counts as missing; the other bar still loads.
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, (std::string(kProfileKey) + "\\" + kSection).c_str(),
-                                             0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr));
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, (std::string(kProfileKey) + "\\" + kSection).c_str(), 0,
+                                             nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr));
     RegSetValueExA(key, "Bar59392Visible", 0, REG_SZ, reinterpret_cast<const BYTE*>("0"), 2);
     DWORD shown = 1;
     RegSetValueExA(key, "Bar59393Visible", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&shown), sizeof shown);

@@ -41,10 +41,8 @@ protected:
     void SetUp() override
     {
         for (const Control& control : kControls) {
-            HWND hwnd = CreateWindowExA(0, control.className, "", WS_CHILD | control.style, 0, 0,
-                                        60, 12, HWND_MESSAGE,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                        nullptr, nullptr);
+            HWND hwnd = CreateWindowExA(0, control.className, "", WS_CHILD | control.style, 0, 0, 60, 12, HWND_MESSAGE,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), nullptr, nullptr);
             ASSERT_NE(nullptr, hwnd);
             controls_.push_back(hwnd);
         }
@@ -167,8 +165,7 @@ TEST_F(DataExchangeTest, InvalidFieldShowsItsMessageAndSelectsItsText)
         EXPECT_EQ(static_cast<UINT>(MB_ICONEXCLAMATION), app_.boxes[0].style & MB_ICONMASK);
         // The focus needs a display: see the dialog tests that run with one.
         DWORD start = 1, end = 0;
-        SendMessageA(Item(c.id), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
+        SendMessageA(Item(c.id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(0u, start);
         EXPECT_EQ(std::string(c.text).size(), end);
     }

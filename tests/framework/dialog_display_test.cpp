@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/data_exchange.h"
-#include "tests/framework/dialog_template.h"
 #include "shell/common/modal_dialogs.h"
+#include "tests/framework/dialog_template.h"
 #include "tests/framework/test_app.h"
 
 namespace {
@@ -87,8 +87,7 @@ TEST(DialogWithControls, OkStaysOpenUntilTheFieldsPass)
     EXPECT_EQ(IDOK, dialog.DoModal());
 
     EXPECT_EQ((std::vector<std::string>{"hello", "8"}), dialog.textsAtInit);
-    EXPECT_EQ((std::vector<std::string>{"Please enter an integer between 1 and 255.",
-                                        "Please enter an integer."}),
+    EXPECT_EQ((std::vector<std::string>{"Please enter an integer between 1 and 255.", "Please enter an integer."}),
               app.BoxTexts());
     // Both failures put the focus into the field; the last OK ended the
     // dialog, which then had given the focus up.

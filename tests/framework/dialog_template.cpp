@@ -19,13 +19,13 @@ DialogTemplate::DialogTemplate(DWORD style)
 {
     // DLGTEMPLATE is 18 bytes; written field by field to keep it packed.
     AddStruct(words_, style);
-    AddStruct(words_, DWORD{0});     // extended style
-    words_.push_back(0);             // item count, counted up by Add
+    AddStruct(words_, DWORD{0});  // extended style
+    words_.push_back(0);          // item count, counted up by Add
     for (int i = 0; i < 4; ++i)
         words_.push_back(i < 2 ? 0 : 100);  // x, y, cx, cy
-    words_.push_back(0);  // no menu
-    words_.push_back(0);  // standard class
-    words_.push_back(0);  // no title
+    words_.push_back(0);                    // no menu
+    words_.push_back(0);                    // standard class
+    words_.push_back(0);                    // no title
 }
 
 DialogTemplate& DialogTemplate::Add(WORD classAtom, DWORD style, WORD id, const std::wstring& text)

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "tests/framework/dialog_template.h"
 #include "shell/common/modal_dialogs.h"
+#include "tests/framework/dialog_template.h"
 #include "tests/framework/test_app.h"
 
 namespace {
@@ -33,8 +33,8 @@ protected:
         initialised = true;
         if (auto* app = dynamic_cast<TestApp*>(AppBase::Current()))
             enableCallsWhileUp = app->enableCalls;
-        boundToWindow = Handle() != nullptr && Window::FromHandle(Handle()) == this &&
-                        Dialog::FromHandle(Handle()) == this;
+        boundToWindow =
+            Handle() != nullptr && Window::FromHandle(Handle()) == this && Dialog::FromHandle(Handle()) == this;
         PostMessageA(Handle(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return CLumaroModalDialog::OnInitDialog();
     }
@@ -44,8 +44,7 @@ protected:
 // display it cannot be created and comes back cancelled anyway.
 class SelfCancellingFileDialog : public CLumaroFileDialog {
 public:
-    SelfCancellingFileDialog()
-        : CLumaroFileDialog(true, nullptr, nullptr, OFN_ENABLEHOOK, nullptr, HWND_MESSAGE) {}
+    SelfCancellingFileDialog() : CLumaroFileDialog(true, nullptr, nullptr, OFN_ENABLEHOOK, nullptr, HWND_MESSAGE) {}
 
 protected:
     UINT_PTR HookMessage(HWND child, UINT message, WPARAM wParam, LPARAM lParam) override
@@ -105,8 +104,8 @@ TEST(RunWithAllWindowsDisabled, ReenablesWhenTheDialogThrows)
 
 TEST(FileDialog, FilterAndNamesReachTheSystemStructure)
 {
-    FileDialog dialog(false, "txt", "C:\\Data\\a.txt", OFN_HIDEREADONLY,
-                      "Text (*.txt)|*.txt|All Files (*.*)|*.*||", nullptr);
+    FileDialog dialog(false, "txt", "C:\\Data\\a.txt", OFN_HIDEREADONLY, "Text (*.txt)|*.txt|All Files (*.*)|*.*||",
+                      nullptr);
     const OPENFILENAMEA& options = dialog.Options();
     const char expectedFilter[] = "Text (*.txt)\0*.txt\0All Files (*.*)\0*.*\0\0";
     EXPECT_EQ(0, std::memcmp(expectedFilter, options.lpstrFilter, sizeof expectedFilter));

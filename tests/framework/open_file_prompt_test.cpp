@@ -36,8 +36,7 @@ TEST(LumaroFileFilter, PatternsMatchTheirDescriptions)
         const size_t open = description.find('(');
         ASSERT_NE(std::string::npos, open) << description;
         std::string expected;
-        for (const std::string& extension :
-             Split(description.substr(open + 1, description.size() - open - 2), ';'))
+        for (const std::string& extension : Split(description.substr(open + 1, description.size() - open - 2), ';'))
             expected += (expected.empty() ? "*" : ";*") + extension;
         EXPECT_EQ(expected, parts[i + 1]) << description;
     }

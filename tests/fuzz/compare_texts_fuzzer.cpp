@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/diff_invariants.h"
 #include "engine/diff_results.h"
+#include "tests/support/diff_invariants.h"
 #include "tests/support/reference_diff.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3 || size > 8192) return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 3 || size > 8192)
+        return 0;
     const int flags = data[0] & 15;
     const int kind = (data[0] >> 4) & 1;
     const size_t rest = size - 3;

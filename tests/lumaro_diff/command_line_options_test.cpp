@@ -38,7 +38,8 @@ const OptionsCase kValid[] = {
     {{"--chars", "--blocks", "a", "b"}, 0, -1, true, OutputForm::Blocks, 3},
 };
 
-TEST(CommandLineOptions, ValidArgumentLists) {
+TEST(CommandLineOptions, ValidArgumentLists)
+{
     for (const OptionsCase& c : kValid) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         const ParsedCommandLine parsed = ParseCommandLine(c.args);
@@ -53,7 +54,8 @@ TEST(CommandLineOptions, ValidArgumentLists) {
     }
 }
 
-TEST(CommandLineOptions, FolderMode) {
+TEST(CommandLineOptions, FolderMode)
+{
     ParsedCommandLine parsed =
         ParseCommandLine({"-r", "--quick", "--no-recurse", "--ignore=*.obj;Debug\\", "--include=*.c", "-i", "a", "b"});
     ASSERT_EQ("", parsed.error);
@@ -71,7 +73,8 @@ TEST(CommandLineOptions, FolderMode) {
     EXPECT_EQ("", parsed.options.ignoreFilter);
 }
 
-TEST(CommandLineOptions, OperandsThatLookLikeOptions) {
+TEST(CommandLineOptions, OperandsThatLookLikeOptions)
+{
     ParsedCommandLine parsed = ParseCommandLine({"--", "-i", "--blocks"});
     ASSERT_EQ("", parsed.error);
     EXPECT_EQ(0, parsed.options.flags);
@@ -84,7 +87,8 @@ TEST(CommandLineOptions, OperandsThatLookLikeOptions) {
     EXPECT_EQ("-", parsed.options.firstPath);
 }
 
-TEST(CommandLineOptions, HelpAndVersionNeedNoOperands) {
+TEST(CommandLineOptions, HelpAndVersionNeedNoOperands)
+{
     EXPECT_TRUE(ParseCommandLine({"--help"}).options.showHelp);
     EXPECT_TRUE(ParseCommandLine({"--version"}).options.showVersion);
     EXPECT_NE("", ParseCommandLine({"--help", "--bogus"}).error);
@@ -125,7 +129,8 @@ const ErrorCase kInvalid[] = {
     {{"-r", "--ignore-line-endings", "a", "b"}, "'-r' ignores line ends only together with all space; use '-w'"},
 };
 
-TEST(CommandLineOptions, InvalidArgumentLists) {
+TEST(CommandLineOptions, InvalidArgumentLists)
+{
     for (const ErrorCase& c : kInvalid) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         EXPECT_EQ(c.message, ParseCommandLine(c.args).error);

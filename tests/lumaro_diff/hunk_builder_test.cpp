@@ -57,7 +57,8 @@ const HunkCase kCases[] = {
     {"no changes, no hunks", {}, 4, 4, 3, {}},
 };
 
-TEST(HunkBuilder, GroupsChangesIntoHunks) {
+TEST(HunkBuilder, GroupsChangesIntoHunks)
+{
     for (const HunkCase& c : kCases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> got;
@@ -72,7 +73,8 @@ TEST(HunkBuilder, GroupsChangesIntoHunks) {
     }
 }
 
-TEST(UnifiedHeaderName, QuotesOnlyNamesThatWouldBreakTheHeader) {
+TEST(UnifiedHeaderName, QuotesOnlyNamesThatWouldBreakTheHeader)
+{
     EXPECT_EQ("C:\\dir\\my file.txt", HeaderName("C:\\dir\\my file.txt"));
     EXPECT_EQ("\"a\\nb\\tc\\\\d\\001\"", HeaderName("a\nb\tc\\d\x01"));
     EXPECT_EQ("\"\\\"quoted\\\"\"", HeaderName("\"quoted\""));

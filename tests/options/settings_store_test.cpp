@@ -3,7 +3,8 @@
 #include "foundation/kx_exceptions.h"
 #include "options/settings_store.h"
 
-TEST(SettingsStore, StartsWithDefaults) {
+TEST(SettingsStore, StartsWithDefaults)
+{
     const CSettingsStore store;
     EXPECT_EQ(store.GetString(StringSlot::UnchangedFont), "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New");
     EXPECT_EQ(store.GetString(StringSlot::EditFieldFont), "-11,0,0,0,400,0,0,0,0,1,2,1,34,MS Sans Serif");
@@ -14,8 +15,10 @@ TEST(SettingsStore, StartsWithDefaults) {
 
     // Merge fonts copy the panel fonts of the lines they stand for.
     EXPECT_EQ(store.GetString(MergeOption(StringSlot::ChangedMergeFont, 1)), store.GetString(StringSlot::ChangedFont));
-    EXPECT_EQ(store.GetString(MergeOption(StringSlot::InsertedRemovedMergeFont, 0)), store.GetString(StringSlot::RemovedFont));
-    EXPECT_EQ(store.GetString(MergeOption(StringSlot::InsertedRemovedMergeFont, 1)), store.GetString(StringSlot::InsertedFont));
+    EXPECT_EQ(store.GetString(MergeOption(StringSlot::InsertedRemovedMergeFont, 0)),
+              store.GetString(StringSlot::RemovedFont));
+    EXPECT_EQ(store.GetString(MergeOption(StringSlot::InsertedRemovedMergeFont, 1)),
+              store.GetString(StringSlot::InsertedFont));
 
     // History lists: only entry 0 of the entry fields has a placeholder.
     EXPECT_EQ(store.GetString(HistoryEntry(FolderHistoryList(0), 0)), "First folder");
@@ -38,7 +41,8 @@ TEST(SettingsStore, StartsWithDefaults) {
     EXPECT_EQ(store.GetRootKey(), "Software\\Ostrel\\Lumaro\\1.0");
 }
 
-TEST(SettingsStore, SlotsHoldWhatWasSetAndHandOutIndependentCopies) {
+TEST(SettingsStore, SlotsHoldWhatWasSetAndHandOutIndependentCopies)
+{
     CSettingsStore store;
     KxString text("C:\\work\\a.txt");
     store.SetString(StringSlot::FileFilter, text);
@@ -64,7 +68,8 @@ TEST(SettingsStore, SlotsHoldWhatWasSetAndHandOutIndependentCopies) {
 
 // Slot numbers come from the named constants; anything else is refused
 // rather than read or written out of bounds.
-TEST(SettingsStore, RefusesSlotsOutsideTheirRange) {
+TEST(SettingsStore, RefusesSlotsOutsideTheirRange)
+{
     CSettingsStore store;
     EXPECT_THROW(store.GetString(static_cast<StringSlot>(76)), KxExRange);
     EXPECT_THROW(store.SetString(static_cast<StringSlot>(-1), "x"), KxExRange);
@@ -74,7 +79,8 @@ TEST(SettingsStore, RefusesSlotsOutsideTheirRange) {
     EXPECT_EQ(store.GetString(StringSlot::IncludeFileFilter), "*\\;*.cpp;*.h;*.java");
 }
 
-TEST(SettingsStore, NotifiesTheRegisteredListener) {
+TEST(SettingsStore, NotifiesTheRegisteredListener)
+{
     CSettingsStore store;
     store.NotifySettingsChanged();  // nobody listening yet: nothing happens
 

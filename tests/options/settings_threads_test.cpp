@@ -10,7 +10,8 @@
 // Workers read options while the user-interface thread replaces them: every
 // read must give a whole old or new value. Run under the sanitizer build,
 // where a shared reference count or a freed representation would be caught.
-TEST(SettingsThreads, ReadersSeeOnlyWholeValues) {
+TEST(SettingsThreads, ReadersSeeOnlyWholeValues)
+{
     CSettingsStore store;
     const std::string a(300, 'a');
     const std::string b(41, 'b');
@@ -24,11 +25,14 @@ TEST(SettingsThreads, ReadersSeeOnlyWholeValues) {
         readers.emplace_back([&] {
             while (!stop.load()) {
                 const KxString text = store.GetString(StringSlot::FileFilter);
-                if (text != a.c_str() && text != b.c_str()) ++torn;
+                if (text != a.c_str() && text != b.c_str())
+                    ++torn;
                 const std::int32_t tab = store.GetInteger(IntegerSlot::ExpandTabsTo);
-                if (tab != 8 && tab != -1) ++torn;
+                if (tab != 8 && tab != -1)
+                    ++torn;
                 const double margin = store.GetReal(RealSlot::FilePrintLeftMargin);
-                if (margin != 0.5 && margin != 1e300) ++torn;
+                if (margin != 0.5 && margin != 1e300)
+                    ++torn;
                 ++reads;
             }
         });
@@ -41,7 +45,8 @@ TEST(SettingsThreads, ReadersSeeOnlyWholeValues) {
         store.AddToHistory(kFindHistory, odd ? "x" : "y");  // rewrites many slots at once
     }
     stop = true;
-    for (auto& reader : readers) reader.join();
+    for (auto& reader : readers)
+        reader.join();
     EXPECT_EQ(0, torn.load());
     EXPECT_GE(reads.load(), 1000);
 }

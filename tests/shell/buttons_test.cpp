@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource_ids.h"
 #include "shell/common/browse_button.h"
 #include "shell/common/change_button.h"
-#include "resources/resource_ids.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(BrowseImageOrigin, CentresInTheRectangleTwoPixelsInside)
         {{0, 0, 20, 20}, 10, 10, false, false, {5, 8}},  // resting on the bottom
         {{0, 0, 20, 20}, 10, 10, false, true, {6, 9}},
         {{10, 4, 31, 25}, 10, 6, true, false, {15, 11}},  // odd room rounds down
-        {{0, 0, 12, 12}, 10, 10, true, false, {1, 1}},   // larger than the room
+        {{0, 0, 12, 12}, 10, 10, true, false, {1, 1}},    // larger than the room
     };
     for (const auto& c : cases) {
         POINT origin = BrowseImageOrigin(c.item, c.width, c.height, c.centred, c.pressed);
@@ -161,8 +161,8 @@ TEST_F(ButtonDrawingTest, BrowseButtonBottomAlignsAndClipsTheImage)
 
 TEST_F(ButtonDrawingTest, BrowseButtonDrawsEveryStateWithAndWithoutImages)
 {
-    const UINT states[] = {0, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS, ODS_FOCUS | ODS_SELECTED,
-                           ODS_DISABLED | ODS_FOCUS};
+    const UINT states[] = {
+        0, ODS_SELECTED, ODS_DISABLED, ODS_FOCUS, ODS_FOCUS | ODS_SELECTED, ODS_DISABLED | ODS_FOCUS};
     CBrowseButton bare;
     CBrowseButton button;
     button.SetImage(images_, 10, 10, 3, true);
@@ -223,8 +223,8 @@ protected:
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.lpszClassName = kParentClass;
         RegisterClassA(&windowClass);
-        parent_ = CreateWindowExA(0, kParentClass, "buttons", WS_OVERLAPPEDWINDOW, 0, 0, 200,
-                                  200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        parent_ = CreateWindowExA(0, kParentClass, "buttons", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(parent_, nullptr);
         ASSERT_TRUE(button_.Create(parent_, kChangeButtonId, {10, 10, 26, 26}));
         commands = CommandLog{};
@@ -236,8 +236,7 @@ protected:
     }
     void Send(UINT message, int x, int y)
     {
-        SendMessageA(button_.Handle(), message, message == WM_MOUSEMOVE ? 0 : MK_LBUTTON,
-                     MAKELPARAM(x, y));
+        SendMessageA(button_.Handle(), message, message == WM_MOUSEMOVE ? 0 : MK_LBUTTON, MAKELPARAM(x, y));
     }
 
     HWND parent_ = nullptr;
@@ -258,16 +257,11 @@ TEST_F(ChangeButtonTest, SendsOneCommandOnlyWhenReleasedOverTheButton)
     const Case cases[] = {
         {"click", {{WM_LBUTTONDOWN, 5, 5}, {WM_LBUTTONUP, 5, 5}}, 1},
         {"double click", {{WM_LBUTTONDBLCLK, 5, 5}, {WM_LBUTTONUP, 8, 8}}, 1},
-        {"dragged out",
-         {{WM_LBUTTONDOWN, 5, 5}, {WM_MOUSEMOVE, 40, 5}, {WM_LBUTTONUP, 40, 5}}, 0},
+        {"dragged out", {{WM_LBUTTONDOWN, 5, 5}, {WM_MOUSEMOVE, 40, 5}, {WM_LBUTTONUP, 40, 5}}, 0},
         {"released left of it", {{WM_LBUTTONDOWN, 5, 5}, {WM_LBUTTONUP, -3, 5}}, 0},
-        {"back in",
-         {{WM_LBUTTONDOWN, 5, 5}, {WM_MOUSEMOVE, 5, 40}, {WM_MOUSEMOVE, 6, 6},
-          {WM_LBUTTONUP, 6, 6}},
-         1},
+        {"back in", {{WM_LBUTTONDOWN, 5, 5}, {WM_MOUSEMOVE, 5, 40}, {WM_MOUSEMOVE, 6, 6}, {WM_LBUTTONUP, 6, 6}}, 1},
         {"release without press", {{WM_LBUTTONUP, 5, 5}}, 0},
-        {"second release", {{WM_LBUTTONDOWN, 5, 5}, {WM_LBUTTONUP, 5, 5}, {WM_LBUTTONUP, 5, 5}},
-         1},
+        {"second release", {{WM_LBUTTONDOWN, 5, 5}, {WM_LBUTTONUP, 5, 5}, {WM_LBUTTONUP, 5, 5}}, 1},
     };
     for (const auto& c : cases) {
         commands = CommandLog{};

@@ -15,7 +15,8 @@ struct SplitCase {
 
 class SplitFileArgumentsTest : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitFileArgumentsTest, ReadsAtMostTwoArguments) {
+TEST_P(SplitFileArgumentsTest, ReadsAtMostTwoArguments)
+{
     const SplitCase& c = GetParam();
     const FileArguments args = SplitFileArguments(c.rest);
     EXPECT_EQ(args.first, c.first);
@@ -25,23 +26,23 @@ TEST_P(SplitFileArgumentsTest, ReadsAtMostTwoArguments) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SplitFileArgumentsTest,
     ::testing::Values(SplitCase{"", "", ""}, SplitCase{"    ", "", ""}, SplitCase{"a.txt", "a.txt", ""},
-                      SplitCase{"  a.txt   b.txt  ", "a.txt", "b.txt"},
-                      SplitCase{"a b c d", "a", "b"},
+                      SplitCase{"  a.txt   b.txt  ", "a.txt", "b.txt"}, SplitCase{"a b c d", "a", "b"},
                       SplitCase{"\"C:\\My Files\\\" \"D:\\Other Files\\\"", "C:\\My Files\\", "D:\\Other Files\\"},
                       // A quote toggles quoting anywhere and is dropped.
-                      SplitCase{"C:\\My\" \"Files\\a.txt b", "C:\\My Files\\a.txt", "b"},
-                      SplitCase{"\"\" b", "", "b"},
+                      SplitCase{"C:\\My\" \"Files\\a.txt b", "C:\\My Files\\a.txt", "b"}, SplitCase{"\"\" b", "", "b"},
                       SplitCase{"\"unterminated quote", "unterminated quote", ""},
                       // Tabs are not separators.
                       SplitCase{"a\tb", "a\tb", ""}));
 
-TEST(FileArgumentsTest, EmptyOnlyWhenBothAreEmpty) {
+TEST(FileArgumentsTest, EmptyOnlyWhenBothAreEmpty)
+{
     EXPECT_TRUE(SplitFileArguments("  ").Empty());
     EXPECT_FALSE(SplitFileArguments("a").Empty());
     EXPECT_FALSE(SplitFileArguments("\"\" b").Empty());
 }
 
-TEST(FileArgumentsTest, NamesFolderByTrailingSeparatorOrExistingDirectory) {
+TEST(FileArgumentsTest, NamesFolderByTrailingSeparatorOrExistingDirectory)
+{
     EXPECT_FALSE(NamesFolder(""));
     EXPECT_TRUE(NamesFolder("C:\\does\\not\\exist\\"));
     EXPECT_TRUE(NamesFolder("no/such/folder/"));

@@ -6,16 +6,16 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/diff_errors.h"
 #include "engine/jobs/file_comparison_doc.h"
+#include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
 #include "shell/jobs/job_report_window.h"
-#include "options/settings_store.h"
 
 namespace {
 
@@ -84,16 +84,15 @@ TEST_F(FileComparisonDocTest, DifferentFilesKeepResultsAndTitleThePaths)
     EXPECT_EQ(doc->GetLineState(1, 1), 1);
     EXPECT_EQ(doc->GetLineLength(1, 1), 2);
     EXPECT_EQ(doc->GetLineData(1, 1), L"2\n");
-    EXPECT_EQ(doc->GetLineState(2, 0), -1);      // no such file
+    EXPECT_EQ(doc->GetLineState(2, 0), -1);        // no such file
     EXPECT_EQ(doc->GetChangeStartLine(0, 9), -1);  // no such block
     // Paths longer than 32 characters are shortened in the middle.
     std::string expected = std::string(first.substr(0, 9)) + "..." + first.substr(first.size() - 20);
     if (first.size() <= 32)
         expected = first;
-    EXPECT_EQ(doc->Title(), expected + " and " +
-                                (second.size() <= 32 ? second
-                                                     : second.substr(0, 9) + "..." +
-                                                           second.substr(second.size() - 20)));
+    EXPECT_EQ(doc->Title(),
+              expected + " and " +
+                  (second.size() <= 32 ? second : second.substr(0, 9) + "..." + second.substr(second.size() - 20)));
     EXPECT_TRUE(messages_.empty());
     delete doc;
 }
@@ -103,8 +102,7 @@ TEST_F(FileComparisonDocTest, MissingFilesShowNoMessage)
     bool deleted = false;
     auto* doc = new ObservedDoc(deleted);
     std::string second = Write("b.txt", "x\ny\n");
-    EXPECT_EQ(doc->CompareFiles(Missing("gone.txt").c_str(), second.c_str(), -1, 0, 0),
-              DiffErrors::FirstFileMissing);
+    EXPECT_EQ(doc->CompareFiles(Missing("gone.txt").c_str(), second.c_str(), -1, 0, 0), DiffErrors::FirstFileMissing);
     EXPECT_EQ(doc->GetLastError(), DiffErrors::FirstFileMissing);
     ASSERT_NE(doc->GetResults(), nullptr);  // the second file against an empty one
     EXPECT_EQ(doc->GetLineState(1, 0), 2);
@@ -141,8 +139,8 @@ TEST_F(FileComparisonDocTest, OtherErrorsAreReportedInAMessageBox)
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0].caption, "Lumaro");
     EXPECT_EQ(messages_[0].style, static_cast<UINT>(MB_ICONWARNING | MB_SETFOREGROUND));
-    EXPECT_EQ(messages_[0].text, "While calculating the differences between \"" + first + "\", and \"" +
-                                     second + "\", " + DiffErrors::GetMessage(static_cast<int>(error)));
+    EXPECT_EQ(messages_[0].text, "While calculating the differences between \"" + first + "\", and \"" + second +
+                                     "\", " + DiffErrors::GetMessage(static_cast<int>(error)));
     EXPECT_EQ(doc->GetResults(), nullptr);
     EXPECT_FALSE(deleted);  // CompareFiles never closes the document
     delete doc;
@@ -239,8 +237,7 @@ TEST_F(ThreadedComparisonTest, ClosesWhenIdenticalOrMissingIfAskedTo)
     for (const Case& test : cases) {
         bool deleted = false;
         auto* doc = new ObservedDoc(deleted);
-        doc->StartComparison(test.first.c_str(), test.second.c_str(), test.closeOnError,
-                             test.closeIfIdentical, true);
+        doc->StartComparison(test.first.c_str(), test.second.c_str(), test.closeOnError, test.closeIfIdentical, true);
         ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
         EXPECT_EQ(deleted, test.closes) << test.second << " " << test.closeOnError << test.closeIfIdentical;
         if (!deleted)

@@ -10,12 +10,14 @@ namespace {
 
 class FakeTimer : public IdleTimer {
 public:
-    uintptr_t Start(unsigned milliseconds) override {
+    uintptr_t Start(unsigned milliseconds) override
+    {
         lastPeriod = milliseconds;
         running.push_back(++lastId);
         return lastId;
     }
-    void Kill(uintptr_t id) override {
+    void Kill(uintptr_t id) override
+    {
         for (size_t i = 0; i < running.size(); ++i) {
             if (running[i] == id) {
                 running.erase(running.begin() + static_cast<long>(i));
@@ -33,9 +35,11 @@ public:
 class Handler : public IdleHandler {
 public:
     Handler(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
-    bool OnIdleTick() override {
+    bool OnIdleTick() override
+    {
         log_.push_back(name_);
-        if (action) action();
+        if (action)
+            action();
         return dropMe;
     }
     bool dropMe = false;
@@ -57,7 +61,8 @@ struct Rig {
 
 class IdleTickerTest : public ::testing::Test, protected Rig {};
 
-TEST_F(IdleTickerTest, FirstRegistrationStartsFiftyMillisecondTimer) {
+TEST_F(IdleTickerTest, FirstRegistrationStartsFiftyMillisecondTimer)
+{
     EXPECT_FALSE(ticker.IsRunning());
     ticker.RegisterIdleHandler(&a);
     ticker.RegisterIdleHandler(&b);
@@ -69,14 +74,16 @@ TEST_F(IdleTickerTest, FirstRegistrationStartsFiftyMillisecondTimer) {
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "b"}));
 }
 
-TEST_F(IdleTickerTest, TickOfAnotherTimerIsIgnored) {
+TEST_F(IdleTickerTest, TickOfAnotherTimerIsIgnored)
+{
     ticker.Tick(timer.lastId);  // no timer yet
     ticker.RegisterIdleHandler(&a);
     ticker.Tick(timer.lastId + 1);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(IdleTickerTest, RegisterTwiceUnregisterOnceStopsTimer) {
+TEST_F(IdleTickerTest, RegisterTwiceUnregisterOnceStopsTimer)
+{
     ticker.RegisterIdleHandler(&a);
     ticker.RegisterIdleHandler(&a);
     EXPECT_EQ(ticker.UseCount(), 2u);
@@ -88,7 +95,8 @@ TEST_F(IdleTickerTest, RegisterTwiceUnregisterOnceStopsTimer) {
     EXPECT_TRUE(timer.running.empty());
 }
 
-TEST_F(IdleTickerTest, HandlerAskingToBeDroppedIsCalledOnceAndTimerStops) {
+TEST_F(IdleTickerTest, HandlerAskingToBeDroppedIsCalledOnceAndTimerStops)
+{
     a.dropMe = true;
     ticker.RegisterIdleHandler(&a);
     const uintptr_t id = timer.lastId;
@@ -99,7 +107,8 @@ TEST_F(IdleTickerTest, HandlerAskingToBeDroppedIsCalledOnceAndTimerStops) {
     EXPECT_TRUE(timer.running.empty());
 }
 
-TEST_F(IdleTickerTest, UnregisteringDuringTickContinuesWithFollowingEntry) {
+TEST_F(IdleTickerTest, UnregisteringDuringTickContinuesWithFollowingEntry)
+{
     struct Case {
         const char* what;
         std::function<void(Rig&)> arrange;
@@ -136,7 +145,8 @@ TEST_F(IdleTickerTest, UnregisteringDuringTickContinuesWithFollowingEntry) {
     for (const Case& c : cases) {
         Rig t;
         c.arrange(t);
-        for (Handler* h : {&t.a, &t.b, &t.c, &t.d}) t.ticker.RegisterIdleHandler(h);
+        for (Handler* h : {&t.a, &t.b, &t.c, &t.d})
+            t.ticker.RegisterIdleHandler(h);
         t.TickNow();
         EXPECT_EQ(t.log, c.firstTick) << c.what;
         t.log.clear();
@@ -145,7 +155,8 @@ TEST_F(IdleTickerTest, UnregisteringDuringTickContinuesWithFollowingEntry) {
     }
 }
 
-TEST_F(IdleTickerTest, LastEntryUnregisteredDuringTickStopsTimerAndEndsWalk) {
+TEST_F(IdleTickerTest, LastEntryUnregisteredDuringTickStopsTimerAndEndsWalk)
+{
     ticker.RegisterIdleHandler(&a);
     ticker.RegisterIdleHandler(&b);
     a.action = [this] {
@@ -162,7 +173,8 @@ TEST_F(IdleTickerTest, LastEntryUnregisteredDuringTickStopsTimerAndEndsWalk) {
     EXPECT_EQ(timer.running.size(), 1u);
 }
 
-TEST_F(IdleTickerTest, NestedTickKeepsOuterWalkIntact) {
+TEST_F(IdleTickerTest, NestedTickKeepsOuterWalkIntact)
+{
     ticker.RegisterIdleHandler(&a);
     ticker.RegisterIdleHandler(&b);
     ticker.RegisterIdleHandler(&c);
@@ -170,7 +182,8 @@ TEST_F(IdleTickerTest, NestedTickKeepsOuterWalkIntact) {
     // drops itself in the nested tick.
     int depth = 0;
     a.action = [&] {
-        if (depth++ == 0) TickNow();
+        if (depth++ == 0)
+            TickNow();
     };
     b.dropMe = true;
     TickNow();
@@ -178,7 +191,8 @@ TEST_F(IdleTickerTest, NestedTickKeepsOuterWalkIntact) {
     EXPECT_EQ(ticker.UseCount(), 2u);
 }
 
-TEST_F(IdleTickerTest, StopKillsRunningTimer) {
+TEST_F(IdleTickerTest, StopKillsRunningTimer)
+{
     ticker.RegisterIdleHandler(&a);
     ticker.Stop();
     EXPECT_FALSE(ticker.IsRunning());

@@ -1,7 +1,7 @@
 #include "shell/jobs/job_registry.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
@@ -25,7 +25,8 @@ constexpr int kWatchSlots = 8;
 std::atomic<void*> g_watched[kWatchSlots];
 std::atomic<int> g_freedCount[kWatchSlots];
 
-int Watch(void* pointer) {
+int Watch(void* pointer)
+{
     for (int i = 0; i < kWatchSlots; ++i) {
         void* expected = nullptr;
         if (g_watched[i].compare_exchange_strong(expected, pointer)) {
@@ -36,23 +37,36 @@ int Watch(void* pointer) {
     std::abort();
 }
 
-void UnwatchAll() {
-    for (auto& slot : g_watched) slot = nullptr;
+void UnwatchAll()
+{
+    for (auto& slot : g_watched)
+        slot = nullptr;
 }
 }  // namespace
 
-void operator delete(void* pointer) noexcept {
+void operator delete(void* pointer) noexcept
+{
     if (pointer) {
         for (int i = 0; i < kWatchSlots; ++i) {
             void* expected = pointer;
-            if (g_watched[i].compare_exchange_strong(expected, kFreedMark)) ++g_freedCount[i];
+            if (g_watched[i].compare_exchange_strong(expected, kFreedMark))
+                ++g_freedCount[i];
         }
     }
     std::free(pointer);
 }
-void operator delete[](void* pointer) noexcept { operator delete(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { operator delete(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { operator delete(pointer); }
+void operator delete[](void* pointer) noexcept
+{
+    operator delete(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept
+{
+    operator delete(pointer);
+}
 
 namespace {
 
@@ -67,11 +81,14 @@ struct Delivery {
 // Keeps what it is given, so that the test decides when results die.
 class CountingOwner : public JobOwner {
 public:
-    ~CountingOwner() override {
-        for (const Delivery& d : deliveries) delete d.results;
+    ~CountingOwner() override
+    {
+        for (const Delivery& d : deliveries)
+            delete d.results;
     }
     void OnComparisonComplete(int jobId, DiffResults* results, DiffErrors::Type error, int result,
-                              const KxString& first, const KxString& second) override {
+                              const KxString& first, const KxString& second) override
+    {
         deliveries.push_back(Delivery{jobId, results, error, result, first.c_str(), second.c_str()});
     }
     void OnJobStatusText(int, const char* text) override { statusTexts.push_back(text); }
@@ -91,15 +108,18 @@ public:
 JobRegistry* g_registry = nullptr;
 std::function<void(UINT, WPARAM, LPARAM)> g_beforeReport;
 
-LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ReportWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     if (message >= kFirstJobReport && message <= kLastJobReport && g_beforeReport)
         g_beforeReport(message, wParam, lParam);
     LRESULT result = 0;
-    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result)) return result;
+    if (g_registry && g_registry->HandleReport(message, wParam, lParam, result))
+        return result;
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND CreateReportWindow() {
+HWND CreateReportWindow()
+{
     static const ATOM atom = [] {
         WNDCLASSA windowClass = {};
         windowClass.lpfnWndProc = ReportWindowProc;
@@ -114,10 +134,12 @@ HWND CreateReportWindow() {
 
 // Handles messages (including the workers' sent reports) until done() holds
 // or the time runs out.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000)
+{
     const DWORD start = GetTickCount();
     while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return false;
+        if (GetTickCount() - start > timeoutMs)
+            return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -128,7 +150,8 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {
     return true;
 }
 
-std::string WriteTempFile(const char* name, const std::string& text) {
+std::string WriteTempFile(const char* name, const std::string& text)
+{
     char folder[MAX_PATH];
     GetTempPathA(MAX_PATH, folder);
     const std::string path = std::string(folder) + "lumaro_job_" + std::to_string(GetCurrentProcessId()) + "_" + name;
@@ -143,7 +166,8 @@ std::string WriteTempFile(const char* name, const std::string& text) {
 
 class JobRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         window = CreateReportWindow();
         ASSERT_NE(window, nullptr);
         registry.SetReportWindow(window);
@@ -151,7 +175,8 @@ protected:
         upper = WriteTempFile("upper.txt", "Alpha\nBeta\n");
         lower = WriteTempFile("lower.txt", "alpha\nbeta\n");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_TRUE(PumpUntil([this] { return registry.JobCount() == 0; })) << "workers did not end";
         g_beforeReport = nullptr;
         g_registry = nullptr;
@@ -161,7 +186,8 @@ protected:
         UnwatchAll();
     }
 
-    ComparisonRequest* NewRequest(const std::string& first, const std::string& second) {
+    ComparisonRequest* NewRequest(const std::string& first, const std::string& second)
+    {
         ComparisonRequest* request = new ComparisonRequest;
         request->firstPath = first.c_str();
         request->secondPath = second.c_str();
@@ -169,7 +195,8 @@ protected:
         return request;
     }
 
-    bool WaitForAllJobs() {
+    bool WaitForAllJobs()
+    {
         return PumpUntil([this] { return registry.JobCount() == 0; });
     }
 
@@ -180,7 +207,8 @@ protected:
     CountingOwner owner;
 };
 
-TEST_F(JobRegistryTest, NewerJobOfSameOwnerSupersedesOlder) {
+TEST_F(JobRegistryTest, NewerJobOfSameOwnerSupersedesOlder)
+{
     ComparisonRequest* older = NewRequest(upper, lower);
     ComparisonRequest* newer = NewRequest(upper, upper);
     const int olderResults = Watch(older->results);
@@ -202,7 +230,8 @@ TEST_F(JobRegistryTest, NewerJobOfSameOwnerSupersedesOlder) {
     EXPECT_EQ(g_freedCount[newerResults], 0);
 }
 
-TEST_F(JobRegistryTest, JobsOfOtherIdsOrOwnersAreNotSuperseded) {
+TEST_F(JobRegistryTest, JobsOfOtherIdsOrOwnersAreNotSuperseded)
+{
     CountingOwner other;
     StartFileComparisonJob(registry, &owner, 0, NewRequest(upper, lower));
     StartFileComparisonJob(registry, &owner, 1, NewRequest(upper, lower));
@@ -213,7 +242,8 @@ TEST_F(JobRegistryTest, JobsOfOtherIdsOrOwnersAreNotSuperseded) {
     EXPECT_EQ(other.deliveries.size(), 1u);
 }
 
-TEST_F(JobRegistryTest, CancelledOrStoppedJobsDeliverNothing) {
+TEST_F(JobRegistryTest, CancelledOrStoppedJobsDeliverNothing)
+{
     for (const bool stopAll : {false, true}) {
         ComparisonRequest* request = NewRequest(upper, lower);
         const int results = Watch(request->results);
@@ -229,13 +259,15 @@ TEST_F(JobRegistryTest, CancelledOrStoppedJobsDeliverNothing) {
     }
 }
 
-TEST_F(JobRegistryTest, FolderReportsReachOnlyLiveJobsAndTextsAreAlwaysFreed) {
+TEST_F(JobRegistryTest, FolderReportsReachOnlyLiveJobsAndTextsAreAlwaysFreed)
+{
     // While a worker's own end report is being handled its job is still
     // listed: use that moment to send the other reports with its thread id.
     std::vector<int> freedTexts;
     bool inHook = false;
     g_beforeReport = [&](UINT message, WPARAM, LPARAM threadId) {
-        if (message != kFileComparisonDoneReport || inHook) return;
+        if (message != kFileComparisonDoneReport || inHook)
+            return;
         inHook = true;
         char* text = NewStatusText("Scanning");
         freedTexts.push_back(Watch(text));
@@ -269,10 +301,12 @@ TEST_F(JobRegistryTest, FolderReportsReachOnlyLiveJobsAndTextsAreAlwaysFreed) {
     EXPECT_TRUE(cancelledOwner.deliveries.empty());
 
     ASSERT_EQ(freedTexts.size(), 4u);
-    for (int slot : freedTexts) EXPECT_EQ(g_freedCount[slot], 1) << "slot " << slot;
+    for (int slot : freedTexts)
+        EXPECT_EQ(g_freedCount[slot], 1) << "slot " << slot;
 }
 
-TEST_F(JobRegistryTest, ReportsOfUnknownWorkersFreeTheirLoad) {
+TEST_F(JobRegistryTest, ReportsOfUnknownWorkersFreeTheirLoad)
+{
     ComparisonRequest* request = NewRequest(upper, lower);
     const int results = Watch(request->results);
     const int requestSlot = Watch(request);
@@ -286,14 +320,16 @@ TEST_F(JobRegistryTest, ReportsOfUnknownWorkersFreeTheirLoad) {
     EXPECT_TRUE(owner.deliveries.empty());
 }
 
-TEST_F(JobRegistryTest, OtherMessagesAreNotReports) {
+TEST_F(JobRegistryTest, OtherMessagesAreNotReports)
+{
     LRESULT result = 7;
     EXPECT_FALSE(registry.HandleReport(0x4FF, 0, 0, result));
     EXPECT_FALSE(registry.HandleReport(0x505, 0, 0, result));
     EXPECT_EQ(result, 7);
 }
 
-TEST_F(JobRegistryTest, WorkerComparesWithFlagsFromSettings) {
+TEST_F(JobRegistryTest, WorkerComparesWithFlagsFromSettings)
+{
     const std::string missing = upper + ".missing";
     struct Case {
         int ignoreCase;
@@ -318,7 +354,8 @@ TEST_F(JobRegistryTest, WorkerComparesWithFlagsFromSettings) {
     }
 }
 
-TEST(DiffThreadTest, FlagsFromWhitespaceAndCaseOptions) {
+TEST(DiffThreadTest, FlagsFromWhitespaceAndCaseOptions)
+{
     struct Case {
         int whitespace, ignoreCase, flags;
     };

@@ -4,21 +4,24 @@
 
 namespace {
 
-TEST(TabLayoutTest, CaptionShowsTwentyFourWholeAndShortensLonger) {
+TEST(TabLayoutTest, CaptionShowsTwentyFourWholeAndShortensLonger)
+{
     const std::string exact(24, 'x');
     EXPECT_EQ(TabCaption(exact), exact);
     EXPECT_EQ(TabCaption("abcdefghijklmnopqrstuvwxy"), "abcdefghijklmnopqrstu...");
     EXPECT_EQ(TabCaption(""), "");
 }
 
-TEST(TabLayoutTest, BarHeightGrowsOnlyForTallFonts) {
+TEST(TabLayoutTest, BarHeightGrowsOnlyForTallFonts)
+{
     EXPECT_EQ(TabBarHeight(13), 25);
     EXPECT_EQ(TabBarHeight(16), 25);
     EXPECT_EQ(TabBarHeight(17), 25);
     EXPECT_EQ(TabBarHeight(20), 28);
 }
 
-TEST(TabLayoutTest, TabsSitSideBySideWithActiveTaller) {
+TEST(TabLayoutTest, TabsSitSideBySideWithActiveTaller)
+{
     const TabStripLayout layout = LayoutTabStrip({50, 60, 40}, 1, 25);
     ASSERT_EQ(layout.tabs.size(), 3u);
     EXPECT_EQ(layout.tabs[0].left, 0);
@@ -34,7 +37,8 @@ TEST(TabLayoutTest, TabsSitSideBySideWithActiveTaller) {
     EXPECT_EQ(layout.activeRight, 172);
 }
 
-TEST(TabLayoutTest, EmptyStripAndNoActiveTab) {
+TEST(TabLayoutTest, EmptyStripAndNoActiveTab)
+{
     EXPECT_EQ(LayoutTabStrip({}, -1, 25).totalWidth, 2);
     const TabStripLayout layout = LayoutTabStrip({10}, -1, 25);
     EXPECT_EQ(layout.tabs[0].height, 22);
@@ -42,7 +46,8 @@ TEST(TabLayoutTest, EmptyStripAndNoActiveTab) {
     EXPECT_EQ(layout.activeRight, 0);
 }
 
-TEST(TabLayoutTest, ScrollButtonsAvailability) {
+TEST(TabLayoutTest, ScrollButtonsAvailability)
+{
     EXPECT_FALSE(CanScrollStripLeft(0));
     EXPECT_TRUE(CanScrollStripLeft(1));
     EXPECT_TRUE(CanScrollStripRight(0, 100, 101));
@@ -50,9 +55,13 @@ TEST(TabLayoutTest, ScrollButtonsAvailability) {
 }
 
 // Ten tabs of width 100 (the first 102): lefts 0, 102, 202, ... total 1004.
-TabStripLayout TenTabs(int active) { return LayoutTabStrip(std::vector<int>(10, 70), active, 25); }
+TabStripLayout TenTabs(int active)
+{
+    return LayoutTabStrip(std::vector<int>(10, 70), active, 25);
+}
 
-TEST(TabLayoutTest, ActiveTabScrolledIntoView) {
+TEST(TabLayoutTest, ActiveTabScrolledIntoView)
+{
     const int button = 17, client = 300;
     // Already visible: unchanged.
     EXPECT_EQ(ScrollOffsetToShowActive(TenTabs(1), 1, 0, client, button), 0);
@@ -70,14 +79,16 @@ TEST(TabLayoutTest, ActiveTabScrolledIntoView) {
     EXPECT_EQ(ScrollOffsetToShowActive(TenTabs(-1), -1, 40, client, button), 40);
 }
 
-TEST(TabLayoutTest, ResizeShrinksOffsetByFreedSpace) {
+TEST(TabLayoutTest, ResizeShrinksOffsetByFreedSpace)
+{
     EXPECT_EQ(ScrollOffsetAfterResize(0, 2000, 1004), 0);
     EXPECT_EQ(ScrollOffsetAfterResize(300, 500, 1004), 300);  // nothing freed
     EXPECT_EQ(ScrollOffsetAfterResize(300, 754, 1004), 250);  // 50 freed
     EXPECT_EQ(ScrollOffsetAfterResize(300, 2000, 1004), 0);   // not below 0
 }
 
-TEST(TabLayoutTest, ScrollAmountsLimitedByWhatIsLeft) {
+TEST(TabLayoutTest, ScrollAmountsLimitedByWhatIsLeft)
+{
     EXPECT_EQ(StripScrollLeftAmount(8, 0), 0);
     EXPECT_EQ(StripScrollLeftAmount(8, 5), 5);
     EXPECT_EQ(StripScrollLeftAmount(8, 50), 8);
@@ -86,11 +97,13 @@ TEST(TabLayoutTest, ScrollAmountsLimitedByWhatIsLeft) {
     EXPECT_EQ(StripScrollRightAmount(8, 504, 500, 1004), 0);
 }
 
-TEST(AutoScrollSpeedTest, StepGrowsToSixteen) {
+TEST(AutoScrollSpeedTest, StepGrowsToSixteen)
+{
     AutoScrollSpeed speed;
     speed.Restart();
     std::vector<int> steps;
-    for (int i = 0; i < 70; ++i) steps.push_back(speed.NextStep(false, false));
+    for (int i = 0; i < 70; ++i)
+        steps.push_back(speed.NextStep(false, false));
     EXPECT_EQ(steps[0], 1);
     EXPECT_EQ(steps[3], 1);
     EXPECT_EQ(steps[4], 2);  // counter 8
@@ -100,7 +113,8 @@ TEST(AutoScrollSpeedTest, StepGrowsToSixteen) {
     EXPECT_EQ(speed.Counter(), 64);
 }
 
-TEST(AutoScrollSpeedTest, ControlSlowsAndShiftDoubles) {
+TEST(AutoScrollSpeedTest, ControlSlowsAndShiftDoubles)
+{
     struct Case {
         int counter;
         bool control, shift;
@@ -111,7 +125,8 @@ TEST(AutoScrollSpeedTest, ControlSlowsAndShiftDoubles) {
                           Case{40, false, true, 20}, Case{40, true, true, 10}, Case{64, false, true, 32}}) {
         AutoScrollSpeed speed;
         speed.Restart();
-        while (speed.Counter() < c.counter) speed.NextStep(false, false);
+        while (speed.Counter() < c.counter)
+            speed.NextStep(false, false);
         EXPECT_EQ(speed.NextStep(c.control, c.shift), c.step) << "counter " << c.counter;
     }
 }

@@ -35,8 +35,7 @@ protected:
         RegisterTestClass(kMainClass);
         RegisterTestClass(kChildClass);
         main_ = new MdiFrame;
-        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr,
-                                     kMainClass));
+        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr, kMainClass));
         SetWindowPos(main_->Handle(), nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
         bar_ = std::make_unique<CTabPanelControlBar>();
         ASSERT_TRUE(bar_->Create(*main_));
@@ -226,17 +225,15 @@ TEST(WindowListTest, CloseWindowClosesTheSelectedAndStaysOpen)
     RegisterClassA(&windowClass);
     std::vector<HWND> windows;
     for (const char* title : {"a much longer first window title", "beta", "gamma"}) {
-        windows.push_back(CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0,
-                                          0, 100, 100, nullptr, nullptr, GetModuleHandleA(nullptr),
-                                          nullptr));
+        windows.push_back(CreateWindowExA(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                          nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
         ASSERT_TRUE(windows.back());
     }
 
     CWindowList dialog(nullptr, windows);
     ASSERT_TRUE(dialog.CreateModeless());
     HWND list = dialog.Item(IDC_WINDOW_LIST_BOX);
-    EXPECT_EQ(ListTexts(list),
-              (std::vector<std::string>{"a much longer first window title", "beta", "gamma"}));
+    EXPECT_EQ(ListTexts(list), (std::vector<std::string>{"a much longer first window title", "beta", "gamma"}));
     EXPECT_FALSE(IsEnabled(dialog, IDOK));
     EXPECT_FALSE(IsEnabled(dialog, IDC_WINDOW_LIST_CLOSE));
     LRESULT extentBefore = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);

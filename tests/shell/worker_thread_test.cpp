@@ -19,17 +19,21 @@ public:
     ~TracedThread() override { trace_.destroyed = true; }
 
 protected:
-    bool InitInstance() override {
+    bool InitInstance() override
+    {
         trace_.initialised = true;
         return initResult_;
     }
-    bool PreTranslateMessage(MSG& message) override {
-        if (message.hwnd || message.message != WM_APP) return false;
+    bool PreTranslateMessage(MSG& message) override
+    {
+        if (message.hwnd || message.message != WM_APP)
+            return false;
         trace_.handled = true;
         PostQuitMessage(7);
         return true;
     }
-    int ExitInstance() override {
+    int ExitInstance() override
+    {
         trace_.exited = true;
         return WorkerThread::ExitInstance();
     }
@@ -41,14 +45,16 @@ private:
 
 // Starts the thread and returns a handle of its own to it (the object's goes
 // with the object).
-HANDLE StartTraced(TracedThread* thread) {
+HANDLE StartTraced(TracedThread* thread)
+{
     EXPECT_TRUE(thread->CreateSuspended());
     HANDLE handle = DuplicateOwnHandle(thread->Handle());
     thread->Resume();
     return handle;
 }
 
-DWORD WaitForExit(HANDLE handle) {
+DWORD WaitForExit(HANDLE handle)
+{
     EXPECT_EQ(WaitForSingleObject(handle, 10000), WAIT_OBJECT_0);
     DWORD code = 0;
     GetExitCodeThread(handle, &code);
@@ -56,7 +62,8 @@ DWORD WaitForExit(HANDLE handle) {
     return code;
 }
 
-TEST(WorkerThreadTest, RunsMessageLoopUntilQuitThenDeletesItself) {
+TEST(WorkerThreadTest, RunsMessageLoopUntilQuitThenDeletesItself)
+{
     Trace trace;
     TracedThread* thread = new TracedThread(trace, true);
     ASSERT_TRUE(thread->CreateSuspended());
@@ -64,14 +71,16 @@ TEST(WorkerThreadTest, RunsMessageLoopUntilQuitThenDeletesItself) {
     HANDLE handle = DuplicateOwnHandle(thread->Handle());
     thread->Resume();
     // Post until the queue exists.
-    while (!PostThreadMessageA(id, WM_APP, 0, 0)) Sleep(1);
+    while (!PostThreadMessageA(id, WM_APP, 0, 0))
+        Sleep(1);
     EXPECT_EQ(WaitForExit(handle), 7u);
     EXPECT_TRUE(trace.handled);
     EXPECT_TRUE(trace.exited);
     EXPECT_TRUE(trace.destroyed);
 }
 
-TEST(WorkerThreadTest, FailedInitialisationEndsThread) {
+TEST(WorkerThreadTest, FailedInitialisationEndsThread)
+{
     Trace trace;
     EXPECT_EQ(WaitForExit(StartTraced(new TracedThread(trace, false))), 0u);
     EXPECT_TRUE(trace.initialised);
@@ -80,7 +89,8 @@ TEST(WorkerThreadTest, FailedInitialisationEndsThread) {
     EXPECT_TRUE(trace.destroyed);
 }
 
-TEST(WorkerThreadTest, AbandonedThreadRunsNothing) {
+TEST(WorkerThreadTest, AbandonedThreadRunsNothing)
+{
     Trace trace;
     TracedThread* thread = new TracedThread(trace, true);
     ASSERT_TRUE(thread->CreateSuspended());

@@ -63,8 +63,8 @@ std::string WindowText(HWND window, const char* className)
     char text[4096] = "";
     if (lstrcmpiA(className, "Edit") == 0) {
         DWORD_PTR copied = 0;
-        if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                                 SMTO_ABORTIFHUNG, 500, &copied))
+        if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 500,
+                                 &copied))
             text[0] = '\0';
     } else {
         WCHAR wide[4096] = L"";
@@ -85,10 +85,9 @@ void PrintWindow(HWND window, int depth, const std::string& process)
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    std::printf("%d\t%p\t%s\t%d\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%d\t%s\n", depth,
-                static_cast<void*>(window), process.c_str(), IsWindowVisible(window) ? 1 : 0,
-                className, outer.left, outer.top, outer.right - outer.left,
-                outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom,
+    std::printf("%d\t%p\t%s\t%d\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%d\t%s\n", depth, static_cast<void*>(window),
+                process.c_str(), IsWindowVisible(window) ? 1 : 0, className, outer.left, outer.top,
+                outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom,
                 (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(window) : 0,
                 WindowText(window, className).c_str());
 }

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-void WriteBlockLine(OutputBuffer& out, BlockState state, const DiffBlock& block) {
+void WriteBlockLine(OutputBuffer& out, BlockState state, const DiffBlock& block)
+{
     const char* name = BlockStateName(state);
     out.Append(name, std::strlen(name));
     out.Append(' ');
@@ -16,6 +17,8 @@ void WriteBlockLine(OutputBuffer& out, BlockState state, const DiffBlock& block)
     out.Append('\n');
 }
 
-void WriteBlockList(OutputBuffer& out, const DiffBlock* blocks, uint32_t count, const uint8_t* firstMarks) {
-    for (uint32_t i = 0; i < count; ++i) WriteBlockLine(out, ClassifyBlock(blocks[i], firstMarks), blocks[i]);
+void WriteBlockList(OutputBuffer& out, const DiffBlock* blocks, uint32_t count, const uint8_t* firstMarks)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        WriteBlockLine(out, ClassifyBlock(blocks[i], firstMarks), blocks[i]);
 }

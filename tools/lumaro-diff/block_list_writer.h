@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "tools/lumaro-diff/block_states.h"
 #include "engine/diff_block.h"
+#include "tools/lumaro-diff/block_states.h"
 #include "tools/lumaro-diff/output_buffer.h"
 
 // Writes "STATE START1 START2 COUNT1 COUNT2" and a line feed.

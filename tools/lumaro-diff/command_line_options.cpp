@@ -7,13 +7,17 @@
 namespace {
 
 // A decimal count that fits in an int; no sign, no spaces.
-bool ParseCount(const std::string& text, int* value) {
-    if (text.empty()) return false;
+bool ParseCount(const std::string& text, int* value)
+{
+    if (text.empty())
+        return false;
     long long number = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         number = number * 10 + (c - '0');
-        if (number > INT_MAX) return false;
+        if (number > INT_MAX)
+            return false;
     }
     *value = static_cast<int>(number);
     return true;
@@ -23,7 +27,8 @@ class Parser {
 public:
     explicit Parser(const std::vector<std::string>& arguments) : args_(arguments) {}
 
-    ParsedCommandLine Run() {
+    ParsedCommandLine Run()
+    {
         std::vector<std::string> operands;
         bool optionsEnded = false;
         for (next_ = 0; next_ < args_.size() && error_.empty();) {
@@ -38,7 +43,8 @@ public:
                 ShortOptions(arg);
             }
         }
-        if (error_.empty()) CheckCombination();
+        if (error_.empty())
+            CheckCombination();
         if (error_.empty() && !options_.showHelp && !options_.showVersion) {
             if (operands.empty()) {
                 error_ = "missing operands";
@@ -52,23 +58,29 @@ public:
             }
         }
         ParsedCommandLine parsed;
-        if (error_.empty()) parsed.options = options_;
+        if (error_.empty())
+            parsed.options = options_;
         parsed.error = error_;
         return parsed;
     }
 
 private:
-    void LongOption(const std::string& arg) {
+    void LongOption(const std::string& arg)
+    {
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         const bool hasValue = equals != std::string::npos;
         const std::string value = hasValue ? arg.substr(equals + 1) : std::string();
 
         int flag = 0;
-        if (name == "--ignore-leading-space") flag = DiffConstants::IgnoreLeading;
-        if (name == "--ignore-all-space") flag = DiffConstants::IgnoreAll;
-        if (name == "--ignore-case") flag = DiffConstants::IgnoreCase;
-        if (name == "--ignore-line-endings") flag = DiffConstants::IgnoreLineEndings;
+        if (name == "--ignore-leading-space")
+            flag = DiffConstants::IgnoreLeading;
+        if (name == "--ignore-all-space")
+            flag = DiffConstants::IgnoreAll;
+        if (name == "--ignore-case")
+            flag = DiffConstants::IgnoreCase;
+        if (name == "--ignore-line-endings")
+            flag = DiffConstants::IgnoreLineEndings;
 
         if (name == "--expand-tabs") {
             std::string width = value;
@@ -79,7 +91,8 @@ private:
                 }
                 width = args_[next_++];
             }
-            if (!ParseCount(width, &options_.tabWidth)) error_ = "invalid tab width '" + width + "'";
+            if (!ParseCount(width, &options_.tabWidth))
+                error_ = "invalid tab width '" + width + "'";
             return;
         }
         if (name == "--ignore" || name == "--include") {
@@ -93,7 +106,8 @@ private:
         }
         if (name == "--unified") {
             SetForm(OutputForm::Unified, name);
-            if (hasValue && !ParseCount(value, &options_.context)) error_ = "invalid context length '" + value + "'";
+            if (hasValue && !ParseCount(value, &options_.context))
+                error_ = "invalid context length '" + value + "'";
             return;
         }
         if (hasValue) {
@@ -130,21 +144,14 @@ private:
 
     // One or more letters after a single dash; -U takes the rest of the
     // argument or the next argument as its count.
-    void ShortOptions(const std::string& arg) {
+    void ShortOptions(const std::string& arg)
+    {
         for (size_t i = 1; i < arg.size() && error_.empty(); ++i) {
             switch (arg[i]) {
-            case 'i':
-                options_.flags |= DiffConstants::IgnoreCase;
-                break;
-            case 'w':
-                options_.flags |= DiffConstants::IgnoreAll | DiffConstants::IgnoreLineEndings;
-                break;
-            case 'r':
-                options_.folders = true;
-                break;
-            case 'u':
-                SetForm(OutputForm::Unified, "-u");
-                break;
+            case 'i': options_.flags |= DiffConstants::IgnoreCase; break;
+            case 'w': options_.flags |= DiffConstants::IgnoreAll | DiffConstants::IgnoreLineEndings; break;
+            case 'r': options_.folders = true; break;
+            case 'u': SetForm(OutputForm::Unified, "-u"); break;
             case 'U': {
                 SetForm(OutputForm::Unified, "-U");
                 std::string count = arg.substr(i + 1);
@@ -155,16 +162,17 @@ private:
                     }
                     count = args_[next_++];
                 }
-                if (!ParseCount(count, &options_.context)) error_ = "invalid context length '" + count + "'";
+                if (!ParseCount(count, &options_.context))
+                    error_ = "invalid context length '" + count + "'";
                 return;
             }
-            default:
-                error_ = std::string("invalid option -- '") + arg[i] + "'";
+            default: error_ = std::string("invalid option -- '") + arg[i] + "'";
             }
         }
     }
 
-    void SetForm(OutputForm form, const std::string& option) {
+    void SetForm(OutputForm form, const std::string& option)
+    {
         if (!formOption_.empty() && options_.form != form) {
             error_ = "options '" + formOption_ + "' and '" + option + "' conflict";
             return;
@@ -173,7 +181,8 @@ private:
         formOption_ = option;
     }
 
-    void CheckCombination() {
+    void CheckCombination()
+    {
         if (options_.folders) {
             if (options_.characters) {
                 error_ = "'-r' compares folders by lines; '--chars' does not apply";
@@ -189,7 +198,8 @@ private:
             error_ = "'" + folderOption_ + "' applies to folder comparisons only (-r)";
             return;
         }
-        if (!options_.characters) return;
+        if (!options_.characters)
+            return;
         if (options_.flags != 0) {
             error_ = "'--chars' compares bytes exactly and takes no ignore option";
         } else if (!formOption_.empty() && options_.form == OutputForm::Unified) {
@@ -200,16 +210,20 @@ private:
     const std::vector<std::string>& args_;
     size_t next_ = 0;
     CommandLineOptions options_;
-    std::string formOption_;  // the option that chose the output form, if any
+    std::string formOption_;    // the option that chose the output form, if any
     std::string folderOption_;  // the last option only folder mode takes, if any
     std::string error_;
 };
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Run(); }
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    return Parser(arguments).Run();
+}
 
-const char* HelpText() {
+const char* HelpText()
+{
     return "Usage: lumaro-diff [OPTION]... FIRST SECOND\n"
            "   or: lumaro-diff -r [FOLDER OPTION]... FIRST_FOLDER SECOND_FOLDER\n"
            "Compare two files line by line (or byte by byte) and show the differences,\n"

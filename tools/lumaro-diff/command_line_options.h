@@ -7,11 +7,11 @@ enum class OutputForm { Unified, Blocks, Brief };
 
 // What the command line asks for.
 struct CommandLineOptions {
-    int flags = 0;        // DiffConstants::Flags
-    int tabWidth = -1;    // below 0: the files are compared as they are
+    int flags = 0;            // DiffConstants::Flags
+    int tabWidth = -1;        // below 0: the files are compared as they are
     bool characters = false;  // the byte engine instead of the line engine
     OutputForm form = OutputForm::Unified;
-    int context = 3;      // lines of context around unified hunks
+    int context = 3;  // lines of context around unified hunks
     // Folder mode (-r): the two operands are folders, compared as the folder
     // comparison window compares them.
     bool folders = false;

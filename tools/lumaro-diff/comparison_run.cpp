@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/diff_errors.h"
+#include "engine/diff_results.h"
 #include "tools/lumaro-diff/block_list_writer.h"
 #include "tools/lumaro-diff/block_states.h"
 #include "tools/lumaro-diff/byte_run_writer.h"
-#include "engine/diff_errors.h"
-#include "engine/diff_results.h"
 #include "tools/lumaro-diff/hunk_builder.h"
 #include "tools/lumaro-diff/line_table.h"
 #include "tools/lumaro-diff/output_buffer.h"
@@ -23,27 +23,33 @@ namespace {
 
 enum class PathKind { Absent, RegularFile, Other };
 
-PathKind KindOfPath(const std::string& path) {
+PathKind KindOfPath(const std::string& path)
+{
 #ifdef _WIN32
     struct _stati64 info;
-    if (_stati64(path.c_str(), &info) != 0) return PathKind::Absent;
+    if (_stati64(path.c_str(), &info) != 0)
+        return PathKind::Absent;
     return (info.st_mode & _S_IFMT) == _S_IFREG ? PathKind::RegularFile : PathKind::Other;
 #else
     struct stat info;
-    if (stat(path.c_str(), &info) != 0) return PathKind::Absent;
+    if (stat(path.c_str(), &info) != 0)
+        return PathKind::Absent;
     return S_ISREG(info.st_mode) ? PathKind::RegularFile : PathKind::Other;
 #endif
 }
 
-void Report(std::FILE* err, const std::string& message) {
+void Report(std::FILE* err, const std::string& message)
+{
     std::fprintf(err, "lumaro-diff: %s\n", message.c_str());
 }
 
-bool SideMissing(int side, int code) {
+bool SideMissing(int side, int code)
+{
     return code == (side == 0 ? DiffErrors::FirstFileMissing : DiffErrors::SecondFileMissing);
 }
 
-std::string CannotCarryMessage(const std::string& path, uint32_t line) {
+std::string CannotCarryMessage(const std::string& path, uint32_t line)
+{
     return path + ": line " + std::to_string(uint64_t{line} + 1) +
            " ends in a lone CR or in LF CR, which a unified diff cannot carry; use --blocks";
 }
@@ -52,8 +58,9 @@ std::string CannotCarryMessage(const std::string& path, uint32_t line) {
 // expanded text, but the unified diff must show the bytes 'patch' will
 // meet. Expanding tabs never moves a line boundary of a file that 'patch'
 // can take, so line n of the engine is line n here.
-std::string LoadOriginalLines(const CommandLineOptions& options, const DiffResults& results, int side,
-                              int missingCode, std::unique_ptr<TextLines>* lines) {
+std::string LoadOriginalLines(const CommandLineOptions& options, const DiffResults& results, int side, int missingCode,
+                              std::unique_ptr<TextLines>* lines)
+{
     const std::string& path = side == 0 ? options.firstPath : options.secondPath;
     std::vector<char> bytes;
     if (!SideMissing(side, missingCode) && !ReadWholeFile(path, &bytes)) {
@@ -61,28 +68,33 @@ std::string LoadOriginalLines(const CommandLineOptions& options, const DiffResul
     }
     lines->reset(new TextLines(std::move(bytes)));
     const TextLines& table = **lines;
-    if (table.Count() == results.GetLineCount(side)) return std::string();
+    if (table.Count() == results.GetLineCount(side))
+        return std::string();
     for (uint32_t line = 0; line < table.Count(); ++line) {
         const LineText text = table.Line(line);
-        if (text.data[text.size - 1] == '\r') return CannotCarryMessage(path, line);
+        if (text.data[text.size - 1] == '\r')
+            return CannotCarryMessage(path, line);
     }
     return path + ": the file changed while it was compared";
 }
 
 std::string WriteUnified(const CommandLineOptions& options, const DiffResults& results, int missingCode,
-                         OutputBuffer& out) {
-    if (results.GetResult() == 0) return std::string();
+                         OutputBuffer& out)
+{
+    if (results.GetResult() == 0)
+        return std::string();
     const std::vector<DiffBlock> changes =
         DifferenceBlocks(results.GetBlocks(), results.GetBlockCount(), results.GetEngine()->GetMarks(0));
-    const std::vector<Hunk> hunks = BuildHunks(changes, results.GetLineCount(0), results.GetLineCount(1),
-                                               static_cast<uint32_t>(options.context));
+    const std::vector<Hunk> hunks =
+        BuildHunks(changes, results.GetLineCount(0), results.GetLineCount(1), static_cast<uint32_t>(options.context));
     ResultLines engineLines[2] = {ResultLines(results, 0), ResultLines(results, 1)};
     const LineTable* tables[2] = {&engineLines[0], &engineLines[1]};
     std::unique_ptr<TextLines> originalLines[2];
     if (options.tabWidth >= 0) {
         for (int side = 0; side < 2; ++side) {
             const std::string problem = LoadOriginalLines(options, results, side, missingCode, &originalLines[side]);
-            if (!problem.empty()) return problem;
+            if (!problem.empty())
+                return problem;
             tables[side] = originalLines[side].get();
         }
     }
@@ -97,7 +109,8 @@ std::string WriteUnified(const CommandLineOptions& options, const DiffResults& r
 // Writes the outcome of a complete comparison in the chosen form. Returns
 // a message when it cannot be written, else an empty string.
 std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& results, int missingCode,
-                         OutputBuffer& out) {
+                         OutputBuffer& out)
+{
     switch (options.form) {
     case OutputForm::Brief:
         if (results.GetResult() != 0) {
@@ -113,8 +126,7 @@ std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& r
             WriteBlockList(out, results.GetBlocks(), results.GetBlockCount(), results.GetEngine()->GetMarks(0));
         }
         return std::string();
-    case OutputForm::Unified:
-        break;
+    case OutputForm::Unified: break;
     }
     if (options.characters) {
         WriteByteRuns(out, results);
@@ -125,7 +137,8 @@ std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& r
 
 }  // namespace
 
-int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* err) {
+int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* err)
+{
     for (const std::string* path : {&options.firstPath, &options.secondPath}) {
         if (KindOfPath(*path) == PathKind::Other) {
             Report(err, *path + ": not a regular file");
@@ -161,9 +174,13 @@ int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* 
         problem = DiffErrors::GetMessage(DiffErrors::Fatal);
     }
     const bool written = buffer.Finish();
-    if (!written) Report(err, std::string("write error: ") + std::strerror(buffer.ErrorNumber()));
-    if (!problem.empty()) Report(err, problem);
-    if (code != DiffErrors::None) Report(err, DiffErrors::GetMessage(code));
-    if (!written || !problem.empty() || code != DiffErrors::None) return 2;
+    if (!written)
+        Report(err, std::string("write error: ") + std::strerror(buffer.ErrorNumber()));
+    if (!problem.empty())
+        Report(err, problem);
+    if (code != DiffErrors::None)
+        Report(err, DiffErrors::GetMessage(code));
+    if (!written || !problem.empty() || code != DiffErrors::None)
+        return 2;
     return results.GetResult();
 }

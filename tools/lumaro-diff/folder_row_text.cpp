@@ -30,8 +30,8 @@ std::string FolderRowText(const EntryPair& row)
 
 bool FolderRowDiffers(const EntryPair& row)
 {
-    for (const FolderItem* item : {row.FirstIsReal() ? row.first : nullptr,
-                                   row.SecondIsReal() ? row.second : nullptr}) {
+    for (const FolderItem* item :
+         {row.FirstIsReal() ? row.first : nullptr, row.SecondIsReal() ? row.second : nullptr}) {
         if (item && item->state != FolderItemState::Unchanged && item->state != FolderItemState::Folder)
             return true;
     }

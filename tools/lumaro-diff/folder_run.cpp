@@ -7,13 +7,13 @@
 #include "engine/diff_constants.h"
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_jobs.h"
-#include "tools/lumaro-diff/folder_row_text.h"
+#include "foundation/system_error_text.h"
+#include "options/settings_store.h"
 #include "shell/jobs/job_owner.h"
 #include "shell/jobs/job_registry.h"
 #include "shell/jobs/job_report_window.h"
+#include "tools/lumaro-diff/folder_row_text.h"
 #include "tools/lumaro-diff/output_buffer.h"
-#include "options/settings_store.h"
-#include "foundation/system_error_text.h"
 
 namespace {
 

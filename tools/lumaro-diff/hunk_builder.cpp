@@ -4,9 +4,13 @@
 
 namespace {
 
-uint32_t Smallest(uint64_t a, uint64_t b, uint64_t c) { return static_cast<uint32_t>(std::min({a, b, c})); }
+uint32_t Smallest(uint64_t a, uint64_t b, uint64_t c)
+{
+    return static_cast<uint32_t>(std::min({a, b, c}));
+}
 
-void AppendRange(std::string& text, uint32_t start, uint32_t count) {
+void AppendRange(std::string& text, uint32_t start, uint32_t count)
+{
     // An empty range names the line it follows; a line range starts at its first line.
     text += std::to_string(count == 0 ? uint64_t{start} : uint64_t{start} + 1);
     if (count != 1) {
@@ -18,7 +22,8 @@ void AppendRange(std::string& text, uint32_t start, uint32_t count) {
 }  // namespace
 
 std::vector<Hunk> BuildHunks(const std::vector<DiffBlock>& changes, uint32_t firstLines, uint32_t secondLines,
-                             uint32_t context) {
+                             uint32_t context)
+{
     std::vector<Hunk> hunks;
     const uint64_t mergeDistance = uint64_t{context} * 2;
     uint32_t end0 = 0, end1 = 0;  // end of the last change placed in a hunk
@@ -47,7 +52,8 @@ std::vector<Hunk> BuildHunks(const std::vector<DiffBlock>& changes, uint32_t fir
     return hunks;
 }
 
-std::string HunkHeader(const Hunk& hunk) {
+std::string HunkHeader(const Hunk& hunk)
+{
     std::string text = "@@ -";
     AppendRange(text, hunk.firstStart, hunk.firstCount);
     text += " +";

@@ -6,13 +6,18 @@
 #include "engine/diff_results.h"
 #include "engine/line_splitter.h"
 
-uint32_t ResultLines::Count() const { return results_.GetLineCount(side_); }
+uint32_t ResultLines::Count() const
+{
+    return results_.GetLineCount(side_);
+}
 
-LineText ResultLines::Line(uint32_t index) const {
+LineText ResultLines::Line(uint32_t index) const
+{
     return LineText{results_.GetLineText(side_, index), results_.GetLineLength(side_, index)};
 }
 
-TextLines::TextLines(std::vector<char> text) : text_(std::move(text)) {
+TextLines::TextLines(std::vector<char> text) : text_(std::move(text))
+{
     const char* const begin = text_.data();
     const char* const end = begin + text_.size();
     for (const char* p = begin; p < end;) {
@@ -23,12 +28,14 @@ TextLines::TextLines(std::vector<char> text) : text_(std::move(text)) {
     starts_.push_back(text_.size());
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<char>* bytes) {
+bool ReadWholeFile(const std::string& path, std::vector<char>* bytes)
+{
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return false;
+    if (!file)
+        return false;
     bytes->clear();
     constexpr size_t kPiece = size_t{1} << 20;
     for (;;) {
@@ -36,7 +43,8 @@ bool ReadWholeFile(const std::string& path, std::vector<char>* bytes) {
         bytes->resize(had + kPiece);
         const size_t got = std::fread(bytes->data() + had, 1, kPiece, file.get());
         bytes->resize(had + got);
-        if (got < kPiece) break;
+        if (got < kPiece)
+            break;
     }
     return !std::ferror(file.get());
 }

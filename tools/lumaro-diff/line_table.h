@@ -37,7 +37,8 @@ class TextLines : public LineTable {
 public:
     explicit TextLines(std::vector<char> text);
     uint32_t Count() const override { return static_cast<uint32_t>(starts_.size() - 1); }
-    LineText Line(uint32_t index) const override {
+    LineText Line(uint32_t index) const override
+    {
         return LineText{text_.data() + starts_[index], static_cast<uint32_t>(starts_[index + 1] - starts_[index])};
     }
 

@@ -16,7 +16,8 @@
 
 namespace {
 
-int PrintAndExit(const char* text) {
+int PrintAndExit(const char* text)
+{
     std::fputs(text, stdout);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fputs("lumaro-diff: write error\n", stderr);
@@ -27,7 +28,8 @@ int PrintAndExit(const char* text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
 #ifdef _WIN32
     // Lines are written with their own line ends: no LF to CR LF translation.
     _setmode(_fileno(stdout), _O_BINARY);
@@ -43,8 +45,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lumaro-diff: %s\nTry 'lumaro-diff --help'.\n", parsed.error.c_str());
         return 2;
     }
-    if (parsed.options.showHelp) return PrintAndExit(HelpText());
-    if (parsed.options.showVersion) return PrintAndExit("lumaro-diff (Lumaro) " LUMARO_VERSION "\n");
+    if (parsed.options.showHelp)
+        return PrintAndExit(HelpText());
+    if (parsed.options.showVersion)
+        return PrintAndExit("lumaro-diff (Lumaro) " LUMARO_VERSION "\n");
     if (parsed.options.folders) {
 #ifdef _WIN32
         return RunFolderComparison(parsed.options, stdout, stderr);

@@ -9,17 +9,19 @@ constexpr size_t kMinimumCapacity = 64;
 }  // namespace
 
 OutputBuffer::OutputBuffer(std::FILE* out, size_t capacity)
-    : out_(out),
-      capacity_(capacity < kMinimumCapacity ? kMinimumCapacity : capacity),
-      buffer_(new char[capacity_]) {}
+    : out_(out), capacity_(capacity < kMinimumCapacity ? kMinimumCapacity : capacity), buffer_(new char[capacity_])
+{}
 
-void OutputBuffer::AppendNumber(uint64_t value) {
-    if (capacity_ - used_ < 20) Drain();
+void OutputBuffer::AppendNumber(uint64_t value)
+{
+    if (capacity_ - used_ < 20)
+        Drain();
     char* const start = buffer_.get() + used_;
     used_ += static_cast<size_t>(std::to_chars(start, start + 20, value).ptr - start);
 }
 
-void OutputBuffer::AppendLarge(const char* data, size_t size) {
+void OutputBuffer::AppendLarge(const char* data, size_t size)
+{
     Drain();
     if (size >= capacity_) {
         WriteOut(data, size);
@@ -29,13 +31,16 @@ void OutputBuffer::AppendLarge(const char* data, size_t size) {
     }
 }
 
-void OutputBuffer::Drain() {
+void OutputBuffer::Drain()
+{
     WriteOut(buffer_.get(), used_);
     used_ = 0;
 }
 
-void OutputBuffer::WriteOut(const char* data, size_t size) {
-    if (failed_ || size == 0) return;
+void OutputBuffer::WriteOut(const char* data, size_t size)
+{
+    if (failed_ || size == 0)
+        return;
     errno = 0;
     if (std::fwrite(data, 1, size, out_) != size) {
         failed_ = true;
@@ -43,7 +48,8 @@ void OutputBuffer::WriteOut(const char* data, size_t size) {
     }
 }
 
-bool OutputBuffer::Finish() {
+bool OutputBuffer::Finish()
+{
     Drain();
     if (!failed_) {
         errno = 0;

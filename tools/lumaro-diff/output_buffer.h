@@ -17,11 +17,14 @@ public:
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
 
-    void Append(char c) {
-        if (used_ == capacity_) Drain();
+    void Append(char c)
+    {
+        if (used_ == capacity_)
+            Drain();
         buffer_[used_++] = c;
     }
-    void Append(const char* data, size_t size) {
+    void Append(const char* data, size_t size)
+    {
         if (size <= capacity_ - used_) {
             std::memcpy(buffer_.get() + used_, data, size);
             used_ += size;

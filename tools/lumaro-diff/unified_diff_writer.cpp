@@ -2,9 +2,13 @@
 
 namespace {
 
-bool EndsInCarriageReturn(const LineText& line) { return line.size > 0 && line.data[line.size - 1] == '\r'; }
+bool EndsInCarriageReturn(const LineText& line)
+{
+    return line.size > 0 && line.data[line.size - 1] == '\r';
+}
 
-void WriteLine(OutputBuffer& out, char prefix, const LineText& line) {
+void WriteLine(OutputBuffer& out, char prefix, const LineText& line)
+{
     out.Append(prefix);
     out.Append(line.data, line.size);
     if (line.size == 0 || line.data[line.size - 1] != '\n') {
@@ -13,7 +17,8 @@ void WriteLine(OutputBuffer& out, char prefix, const LineText& line) {
     }
 }
 
-void WriteHeader(OutputBuffer& out, const char* marker, const std::string& name) {
+void WriteHeader(OutputBuffer& out, const char* marker, const std::string& name)
+{
     out.Append(marker, 4);
     out.Append(HeaderName(name));
     out.Append('\n');
@@ -22,8 +27,10 @@ void WriteHeader(OutputBuffer& out, const char* marker, const std::string& name)
 }  // namespace
 
 bool FindLineEndPatchCannotCarry(const std::vector<Hunk>& hunks, const LineTable& first, const LineTable& second,
-                                 LinePlace* found) {
-    if (hunks.empty()) return false;
+                                 LinePlace* found)
+{
+    if (hunks.empty())
+        return false;
     const Hunk& last = hunks.back();
     const LineTable* tables[2] = {&first, &second};
     const uint32_t ends[2] = {last.firstStart + last.firstCount, last.secondStart + last.secondCount};
@@ -38,32 +45,25 @@ bool FindLineEndPatchCannotCarry(const std::vector<Hunk>& hunks, const LineTable
     return false;
 }
 
-std::string HeaderName(const std::string& path) {
+std::string HeaderName(const std::string& path)
+{
     bool quote = !path.empty() && path[0] == '"';
     for (char c : path) {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F) quote = true;
+        if (u < 0x20 || u == 0x7F)
+            quote = true;
     }
-    if (!quote) return path;
+    if (!quote)
+        return path;
     std::string quoted = "\"";
     for (char c : path) {
         const unsigned char u = static_cast<unsigned char>(c);
         switch (c) {
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '"':
-            quoted += "\\\"";
-            break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        case '\\': quoted += "\\\\"; break;
+        case '"': quoted += "\\\""; break;
         default:
             if (u < 0x20 || u == 0x7F) {
                 // Three octal digits, as C and 'patch' read them.
@@ -82,8 +82,10 @@ std::string HeaderName(const std::string& path) {
 
 void WriteUnifiedDiff(OutputBuffer& out, const std::string& firstName, const std::string& secondName,
                       const std::vector<Hunk>& hunks, const std::vector<DiffBlock>& changes, const LineTable& first,
-                      const LineTable& second) {
-    if (hunks.empty()) return;
+                      const LineTable& second)
+{
+    if (hunks.empty())
+        return;
     WriteHeader(out, "--- ", firstName);
     WriteHeader(out, "+++ ", secondName);
     for (const Hunk& hunk : hunks) {
@@ -91,9 +93,12 @@ void WriteUnifiedDiff(OutputBuffer& out, const std::string& firstName, const std
         uint32_t line = hunk.firstStart;
         for (size_t c = hunk.changeBegin; c < hunk.changeEnd; ++c) {
             const DiffBlock& change = changes[c];
-            for (; line < change.firstStart; ++line) WriteLine(out, ' ', first.Line(line));
-            for (uint32_t i = 0; i < change.firstCount; ++i) WriteLine(out, '-', first.Line(change.firstStart + i));
-            for (uint32_t i = 0; i < change.secondCount; ++i) WriteLine(out, '+', second.Line(change.secondStart + i));
+            for (; line < change.firstStart; ++line)
+                WriteLine(out, ' ', first.Line(line));
+            for (uint32_t i = 0; i < change.firstCount; ++i)
+                WriteLine(out, '-', first.Line(change.firstStart + i));
+            for (uint32_t i = 0; i < change.secondCount; ++i)
+                WriteLine(out, '+', second.Line(change.secondStart + i));
             line = change.firstStart + change.firstCount;
         }
         for (const uint32_t end = hunk.firstStart + hunk.firstCount; line < end; ++line) {

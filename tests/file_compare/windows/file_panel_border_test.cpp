@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "file_compare/file_panel_drop_target.h"
-#include "tests/file_compare/windows/panel_test_window.h"
 #include "framework/window.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 
@@ -132,7 +132,11 @@ TEST(FilePanelBorder, DroppedFilesSkipFoldersAndFillBothFields)
         int compares;
     };
     const Case cases[] = {
-        {"folders then three files", {subFolder, "C:\\somewhere\\", files[0], files[1], files[2]}, files[0], files[1], 1},
+        {"folders then three files",
+         {subFolder, "C:\\somewhere\\", files[0], files[1], files[2]},
+         files[0],
+         files[1],
+         1},
         {"a single file", {files[2]}, files[2], "untouched", 1},
         {"only folders", {subFolder, "D:/elsewhere/"}, "untouched", "untouched", 0},
     };

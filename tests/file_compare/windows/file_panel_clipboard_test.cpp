@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "tests/file_compare/windows/panel_test_window.h"
-#include "resources/resource_ids.h"
 #include "options/settings_slots.h"
+#include "resources/resource_ids.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/file_compare/windows/panel_test_window.h"
 #include "framework/window.h"
 #include "options/settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/gdi_fonts.h"
-#include "tests/file_compare/windows/panel_test_window.h"
 #include "options/settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 

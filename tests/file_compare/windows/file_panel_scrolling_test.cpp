@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "tests/file_compare/windows/panel_test_window.h"
 #include "options/settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 
@@ -69,14 +69,14 @@ TEST_P(FilePanelScrollCodes, MoveThePanelAndTheOtherFollows)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, FilePanelScrollCodes,
-    ::testing::Values(
-        ScrollCodeCase{"LineDown", SB_LINEDOWN, 0, 0, [](int, int) { return 8; }},
-        ScrollCodeCase{"LineUpStopsAtTheTop", SB_LINEUP, 0, 5, [](int, int) { return 0; }},
-        ScrollCodeCase{"PageDown", SB_PAGEDOWN, 0, 100, [](int height, int) { return 100 + height; }},
-        ScrollCodeCase{"PageDownStopsAtTheEnd", SB_PAGEDOWN, 0, 4400, [](int, int limit) { return limit; }},
-        ScrollCodeCase{"ThumbToTheEnd", SB_BOTTOM, 0, 0, [](int, int limit) { return limit; }},
-        ScrollCodeCase{"ThumbPosition", SB_THUMBPOSITION, 1234, 0, [](int, int) { return 1234; }},
-        ScrollCodeCase{"Top", SB_TOP, 0, 700, [](int, int) { return 0; }}),
+    ::testing::Values(ScrollCodeCase{"LineDown", SB_LINEDOWN, 0, 0, [](int, int) { return 8; }},
+                      ScrollCodeCase{"LineUpStopsAtTheTop", SB_LINEUP, 0, 5, [](int, int) { return 0; }},
+                      ScrollCodeCase{"PageDown", SB_PAGEDOWN, 0, 100, [](int height, int) { return 100 + height; }},
+                      ScrollCodeCase{"PageDownStopsAtTheEnd", SB_PAGEDOWN, 0, 4400,
+                                     [](int, int limit) { return limit; }},
+                      ScrollCodeCase{"ThumbToTheEnd", SB_BOTTOM, 0, 0, [](int, int limit) { return limit; }},
+                      ScrollCodeCase{"ThumbPosition", SB_THUMBPOSITION, 1234, 0, [](int, int) { return 1234; }},
+                      ScrollCodeCase{"Top", SB_TOP, 0, 700, [](int, int) { return 0; }}),
     [](const ::testing::TestParamInfo<ScrollCodeCase>& info) { return std::string(info.param.name); });
 
 TEST(FilePanelScrolling, DelayedLinkLetsTheOtherPanelFollowWhenTheThumbIsReleased)
@@ -133,8 +133,7 @@ TEST(FilePanelScrolling, HugeFileKeepsTheScrollRangeWithin32000Units)
     panel.OnVerticalScroll(SB_THUMBPOSITION, bar.nMax - static_cast<int>(bar.nPage) + 1);
     bar = VerticalBarInfo(window, 0);
     EXPECT_LE(bar.nPos, 32000);
-    EXPECT_GE(panel.VerticalPosition() + panel.ClientHeight(),
-              panel.DocumentHeight() - panel.VerticalScrollUnit());
+    EXPECT_GE(panel.VerticalPosition() + panel.ClientHeight(), panel.DocumentHeight() - panel.VerticalScrollUnit());
     // The other panel follows as far as its own end allows.
     EXPECT_NEAR(window.Panel(1)->VerticalPosition(), panel.VerticalPosition(), panel.VerticalScrollUnit());
 }

@@ -6,8 +6,8 @@
 
 #include "file_compare/lines_window.h"
 #include "file_compare/overview_strip_bitmaps.h"
-#include "tests/file_compare/windows/panel_test_window.h"
 #include "options/settings_slots.h"
+#include "tests/file_compare/windows/panel_test_window.h"
 
 namespace {
 

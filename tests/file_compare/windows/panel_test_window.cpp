@@ -40,8 +40,7 @@ void RegisterClasses()
 HWND CreateChild(const char* className, DWORD style, DWORD exStyle, HWND parent, int id)
 {
     return CreateWindowExA(exStyle, className, "", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
-                           nullptr);
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
 }
 
 }  // namespace
@@ -50,8 +49,8 @@ PanelTestWindow::PanelTestWindow(int width, int height)
 {
     RegisterClasses();
     // A plain pop-up: its client area is exactly the size asked for.
-    frame_ = CreateWindowExA(0, kTestFrameClass, "Panel test", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    frame_ = CreateWindowExA(0, kTestFrameClass, "Panel test", WS_POPUP | WS_CLIPCHILDREN, 0, 0, width, height, nullptr,
+                             nullptr, GetModuleHandleA(nullptr), nullptr);
     int borderWidth = (width - 64) / 2;
     for (int side = 0; side < 2; ++side) {
         int left = side == 0 ? 8 : 8 + borderWidth + 48;
@@ -127,8 +126,8 @@ void PanelTestWindow::Relayout()
         GetWindowRect(panels_[side]->Handle(), &panelRect);
         if (panelRect.right == panelRect.left) {
             RECT client = borders_[side]->ClientRect();
-            MoveWindow(panels_[side]->Handle(), 1, 1, std::max(0L, client.right - 2),
-                       std::max(0L, client.bottom - 2), TRUE);
+            MoveWindow(panels_[side]->Handle(), 1, 1, std::max(0L, client.right - 2), std::max(0L, client.bottom - 2),
+                       TRUE);
         }
     }
 }

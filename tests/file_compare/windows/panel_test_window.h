@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/change_button.h"
 #include "engine/diff_results.h"
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/file_panel_host.h"
 #include "options/settings_store.h"
+#include "shell/common/change_button.h"
 
 class PanelTestWindow : public FilePanelHost {
 public:

@@ -109,7 +109,8 @@ protected:
         const std::string unixParent = UnixPath(link.substr(0, slash));
         const std::string unixLink = unixParent + "/" + link.substr(slash + 1);
         if (unixTarget.empty() || unixParent.empty())
-            return CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY | 2 /* unprivileged */) &&
+            return CreateSymbolicLinkA(link.c_str(), target.c_str(),
+                                       SYMBOLIC_LINK_FLAG_DIRECTORY | 2 /* unprivileged */) &&
                    IsFolder(link);
         RunUnix("/bin/ln -s \"" + unixTarget + "\" \"" + unixLink + "\"");
         for (int tries = 0; tries < 100; ++tries) {
@@ -248,19 +249,31 @@ TEST_F(FileListTest, FiltersTestOwnNamesAndIgnoredFoldersAreNotEntered)
 {
     MakeStandardTree();
     const FilterCase cases[] = {
-        {"*.obj; *.o", "", true, true,
+        {"*.obj; *.o",
+         "",
+         true,
+         true,
          {"a.txt", "b.c", "x.o", "CVS", "Debug\\", "Debug\\out.c", "sub\\", "sub\\c.c", "sub\\cvs\\",
           "sub\\cvs\\inner.txt", "sub\\deep\\", "sub\\deep\\d.txt"}},
-        {"CVS\\", "", true, true,
+        {"CVS\\",
+         "",
+         true,
+         true,
          {"a.txt", "b.c", "x.obj", "x.o", "CVS", "Debug\\", "Debug\\out.c", "sub\\", "sub\\c.c", "sub\\deep\\",
           "sub\\deep\\d.txt"}},
         {"*", "", true, true, {}},
         {"", "*.c", true, true, {"b.c"}},
         {"Debug\\", "*\\;*.c", true, true, StandardListing()},
-        {"*.txt", "*\\;*.c", true, true,
+        {"*.txt",
+         "*\\;*.c",
+         true,
+         true,
          {"b.c", "x.obj", "x.o", "CVS", "Debug\\", "Debug\\out.c", "sub\\", "sub\\c.c", "sub\\cvs\\", "sub\\deep\\"}},
         {"", "", false, false, {"a.txt", "b.c", "x.obj", "x.o", "CVS"}},
-        {"", "", false, true,
+        {"",
+         "",
+         false,
+         true,
          {"a.txt", "b.c", "x.obj", "x.o", "CVS", "Debug\\out.c", "sub\\c.c", "sub\\cvs\\inner.txt",
           "sub\\deep\\d.txt"}},
     };
@@ -310,7 +323,9 @@ TEST_F(FileListTest, ABackgroundScanListsAlikeAndReportsItsFailureWhenFinished)
 
     // One that is never finished is stopped when it goes.
     HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    { BackgroundScan abandoned(never, root_, options); }
+    {
+        BackgroundScan abandoned(never, root_, options);
+    }
     CloseHandle(never);
 }
 

@@ -1,8 +1,8 @@
 // Folder jobs on their worker thread through the job registry, over small
 // trees on disk: rows, states, progress, the final reports, re-tests, stops
 // and a missing folder.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +14,9 @@
 #include "folder_compare/folder_comparison_thread.h"
 #include "folder_compare/folder_jobs.h"
 #include "folder_compare/folder_retest_info.h"
+#include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
 #include "shell/jobs/job_report_window.h"
-#include "options/settings_store.h"
 
 namespace {
 
@@ -207,10 +207,10 @@ TEST_F(FolderComparisonThreadTest, QuickComparisonPublishesRowsWithProgressAndFi
 
     // The phases in order; of the compared paths the first is shown and the
     // later ones at most a few times a second, in their order.
-    const std::vector<std::string> phases = {"Scanning " + first + "...", "Scanning " + second + "...",
-                                             "Sorting folders...", "Comparing folders...",
+    const std::vector<std::string> phases = {"Scanning " + first + "...",    "Scanning " + second + "...",
+                                             "Sorting folders...",           "Comparing folders...",
                                              "Comparing folder contents...", "Adding new files...",
-                                             "Adding removed files...", "Preparing folder list..."};
+                                             "Adding removed files...",      "Preparing folder list..."};
     const std::vector<std::string> paths = {"changed.txt", "newer.txt", "same.txt", "sub\\", "sub\\inner.txt"};
     std::vector<std::string> phasesShown, pathsShown;
     for (const std::string& text : owner.statusTexts)
@@ -226,7 +226,7 @@ TEST_F(FolderComparisonThreadTest, ThoroughComparisonDecidesByText)
     FolderComparisonRequest* request = Compare(first, second);
     std::lock_guard<std::mutex> lock(request->Lock());
     ASSERT_EQ(request->RowCount(), 7u);
-    EXPECT_EQ(request->Row(0).first->state, S::Changed);   // changed.txt: other text
+    EXPECT_EQ(request->Row(0).first->state, S::Changed);  // changed.txt: other text
     EXPECT_EQ(request->Row(0).second->state, S::Changed);
     EXPECT_EQ(request->Row(2).first->state, S::Unchanged);  // newer.txt: same text, later time
     EXPECT_EQ(request->Row(2).second->state, S::Unchanged);
