@@ -1,4 +1,4 @@
-# 32-bit Windows: the build we ship.
+# 32-bit Windows: built warning-free beside the 64-bit build we ship.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)

@@ -1,4 +1,4 @@
-# 64-bit Windows: built and tested so that the code stays portable.
+# 64-bit Windows: the build we ship, tested under wine64 everywhere.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

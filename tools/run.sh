@@ -18,13 +18,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "No X display: Lumaro runs on the virtual display $DISPLAY."
 fi
 
-# The 32-bit build is the one we ship; kernels that cannot run 32-bit code
-# run the 64-bit build instead.
-if timeout 20 /usr/lib/wine/wine --version >/dev/null 2>&1; then
-  dir=build/win32 toolchain=i686 loader=wine arch=win32
-else
-  dir=build/win64 toolchain=x86_64 loader=/usr/lib/wine/wine64 arch=win64
-fi
+# The 64-bit build is the one we ship: every machine we test on runs it.
+dir=build/win64 toolchain=x86_64 loader=/usr/lib/wine/wine64 arch=win64
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$toolchain-w64-mingw32.cmake" >/dev/null
 ninja -C "$dir" lumaro
 tools/wine-run.sh "$loader" "$PWD/$dir/wineprefix" "$arch" "$dir/shell/lumaro.exe" "$@"
