@@ -5,6 +5,7 @@
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/lines_window.h"
+#include "foundation/full_path_name.h"
 #include "foundation/gdi_fonts.h"
 #include "framework/app_base.h"
 #include "framework/resource_text.h"
@@ -217,8 +218,20 @@ void CFileComparisonView::Compare()
     CFileComparisonDoc* document = GetComparisonDocument();
     if (!document)
         return;
-    document->StartComparison(WindowText(fileNameFields_[0]).c_str(), WindowText(fileNameFields_[1]).c_str(), false,
-                              false, false);
+    // A name typed relative to the working folder is compared, shown and
+    // remembered as the full path it means now.
+    std::string paths[2];
+    for (int side = 0; side < 2; ++side) {
+        paths[side] = WindowText(fileNameFields_[side]);
+        if (paths[side] != kFilePlaceholder) {
+            std::string full = FullPathName(paths[side]);
+            if (full != paths[side]) {
+                paths[side] = full;
+                SetWindowTextA(fileNameFields_[side], full.c_str());
+            }
+        }
+    }
+    document->StartComparison(paths[0].c_str(), paths[1].c_str(), false, false, false);
     if (!document->IsComparisonComplete())
         SetCursor(LoadCursorA(nullptr, IDC_WAIT));
 }
@@ -226,6 +239,14 @@ void CFileComparisonView::Compare()
 void CFileComparisonView::OnInitialUpdate()
 {
     Layout();
+    // A further view of a document that has compared already (Window > New
+    // Window) starts as the first view did when the results arrived: names,
+    // panels, borders, default merge selection, first change.
+    CFileComparisonDoc* document = GetComparisonDocument();
+    if (!document || document->GetPath(0).IsEmpty() || !document->IsComparisonComplete())
+        return;
+    SetFilePaths(document->GetPath(0).c_str(), document->GetPath(1).c_str());
+    OnUpdate(nullptr, CFileComparisonDoc::HintComparisonDone);
 }
 
 void CFileComparisonView::OnUpdate(View*, long hint)
@@ -271,6 +292,15 @@ void CFileComparisonView::OnUpdate(View*, long hint)
         panels_[0]->MoveToBlock(+1, false, false);
         for (int side = 0; side < 2; ++side)
             WritableSettings().AddToHistory(FileHistoryList(side), WindowText(fileNameFields_[side]).c_str());
+        if (focusPanelWhenCompared_ && results) {
+            // Taken now from a field of this view, or when the view next gets
+            // the focus: it never jumps out of another window.
+            focusBeforeDeactivation_ = panels_[0]->Handle();
+            HWND focus = GetFocus();
+            if (focus && IsChild(Handle(), focus))
+                SetFocus(panels_[0]->Handle());
+        }
+        focusPanelWhenCompared_ = false;
     }
     BuildOverviewStrips();
     Invalidate(true);
@@ -338,8 +368,14 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         break;
     }
     case WM_COMMAND:
-        // The buttons inside the fields; the fields' own notifications are
-        // of no interest.
+        // A field that gains the focus selects its whole text, so that what
+        // is typed replaces the placeholder or the old name. Posted: a click
+        // into the field places its caret after this notification.
+        if (lParam && HIWORD(wParam) == EN_SETFOCUS) {
+            PostMessageA(reinterpret_cast<HWND>(lParam), EM_SETSEL, 0, -1);
+            return 0;
+        }
+        // The buttons inside the fields.
         if (lParam && HIWORD(wParam) == BN_CLICKED) {
             UINT id = LOWORD(wParam);
             if (id == kBrowseButtonId || id == kBrowseButtonId + 1 || id == kHistoryButtonId ||

@@ -32,6 +32,10 @@ public:
 
     // Fills the two file-name fields (the command line's files).
     void SetFilePaths(const std::string& first, const std::string& second);
+    // For a comparison the user did not type (command line, dropped files):
+    // once its results arrive, the first panel takes the focus from the
+    // name fields, so that the keys move between changes at once.
+    void FocusFirstPanelWhenCompared() { focusPanelWhenCompared_ = true; }
     void Layout();
     void BuildOverviewStrips();
 
@@ -129,6 +133,7 @@ private:
     POINT dragStart_{0, 0};
     HIMAGELIST changeButtonImages_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
+    bool focusPanelWhenCompared_ = false;
     int activeSide_ = 0;
     unsigned char stacked_ = 0;
     unsigned char historyMenuSide_ = 0;

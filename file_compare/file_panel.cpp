@@ -171,6 +171,7 @@ void CFilePanel::ResetView(bool resetPositions)
     Invalidate(true);
     UpdateScrollBars();
     PlaceCaret();
+    WriteLineNumberField();
     if (CFilePanelBorder* border = host_.Border(side_)) {
         for (HWND bar : {border->VerticalBar(), border->HorizontalBar()})
             if (bar)

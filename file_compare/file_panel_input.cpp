@@ -237,6 +237,7 @@ void CFilePanel::PlaceCaretQuietly(int line)
     caretLine_ = anchorLine_ = line;
     caretColumn_ = anchorColumn_ = 0;
     PlaceCaret();
+    WriteLineNumberField();
 }
 
 void CFilePanel::WriteLineNumberField()
@@ -244,11 +245,15 @@ void CFilePanel::WriteLineNumberField()
     HWND field = host_.LineNumberField(side_);
     if (!field)
         return;
+    // The caret's line while there are results, nothing before the first.
+    const std::string text = host_.Results() ? std::to_string(caretLine_ + 1) : std::string();
+    if (WindowText(field) == text)
+        return;
     // The user may be working in the field: keep its own selection.
     DWORD start = 0;
     DWORD end = 0;
     SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    SetWindowTextA(field, std::to_string(caretLine_ + 1).c_str());
+    SetWindowTextA(field, text.c_str());
     SendMessageA(field, EM_SETSEL, start, end);
     SendMessageA(field, EM_SCROLLCARET, 0, 0);
 }

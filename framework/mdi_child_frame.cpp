@@ -20,7 +20,12 @@ bool MdiChildFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow* parent,
     create.szTitle = "";
     create.hOwner = GetModuleHandleA(nullptr);
     create.x = create.y = create.cx = create.cy = CW_USEDEFAULT;
-    create.style = (style & ~(WS_POPUP | WS_MAXIMIZE)) | WS_CHILD | WS_VISIBLE | (CreateMaximized() ? WS_MAXIMIZE : 0);
+    // A new child opens maximised when the active one is, as in every MDI
+    // program: otherwise the client would restore the active one first.
+    BOOL activeMaximized = FALSE;
+    SendMessageA(mdiFrame_->MdiClient(), WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&activeMaximized));
+    const bool maximized = CreateMaximized() || activeMaximized;
+    create.style = (style & ~(WS_POPUP | WS_MAXIMIZE)) | WS_CHILD | WS_VISIBLE | (maximized ? WS_MAXIMIZE : 0);
     create.lParam = reinterpret_cast<LPARAM>(context);
     BindNextCreatedWindow();
     auto hwnd = reinterpret_cast<HWND>(
@@ -113,6 +118,23 @@ LRESULT MdiChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (mdiFrame_)
             mdiFrame_->OnChildDestroyed(this);
         break;
+    case WM_SETTEXT: {
+        // The system names the children in the Window menu by the titles
+        // they had when the menu was last built: build it again.
+        LRESULT result = FrameWindow::WindowProc(message, wParam, lParam);
+        if (mdiFrame_ && mdiFrame_->MdiClient()) {
+            SendMessageA(mdiFrame_->MdiClient(), WM_MDIREFRESHMENU, 0, 0);
+            DrawMenuBar(mdiFrame_->Handle());
+        }
+        return result;
+    }
+    case WM_SIZE: {
+        // Maximising or restoring the active child changes the frame's title.
+        LRESULT result = FrameWindow::WindowProc(message, wParam, lParam);
+        if (mdiFrame_ && IsActiveChild() && (wParam == SIZE_MAXIMIZED || wParam == SIZE_RESTORED))
+            mdiFrame_->OnUpdateFrameTitle();
+        return result;
+    }
     default: break;
     }
     return FrameWindow::WindowProc(message, wParam, lParam);

@@ -103,6 +103,16 @@ void MdiFrame::SwitchMenu(HMENU menu)
     DrawMenuBar(Handle());
 }
 
+void MdiFrame::OnUpdateFrameTitle()
+{
+    BOOL maximized = FALSE;
+    if (mdiClient_ && SendMessageA(mdiClient_, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)) && maximized) {
+        UpdateTitleForDocument(std::string());
+        return;
+    }
+    FrameWindow::OnUpdateFrameTitle();
+}
+
 void MdiFrame::OnChildActivated(MdiChildFrame* child)
 {
     SwitchMenu(child && child->SharedMenu() ? child->SharedMenu() : SharedMenu());

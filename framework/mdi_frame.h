@@ -26,6 +26,9 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CommandState& state) override;
     void RecalcLayout() override;
+    // "Lumaro - document" while the active child is restored; only "Lumaro"
+    // while it is maximised, since the system then adds " - [child]" itself.
+    void OnUpdateFrameTitle() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

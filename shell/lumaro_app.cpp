@@ -12,6 +12,7 @@
 #include "folder_compare/folder_comparison_doc.h"
 #include "folder_compare/folder_comparison_frame.h"
 #include "folder_compare/folder_comparison_view.h"
+#include "foundation/full_path_name.h"
 #include "framework/document_template.h"
 #include "framework/resource_text.h"
 #include "framework/view.h"
@@ -133,7 +134,7 @@ bool CLumaroApp::InitInstance()
     if (switches_.embedding || switches_.automation)
         return true;  // serving objects: no main window
 
-    OpenCommandLineComparison();
+    FrameWindow* commandLineFrame = OpenCommandLineComparison();
 
     bool maximize = settings_.GetInteger(IntegerSlot::MaximizeLumaroOnStart) != 0;
     mainFrame->Show(maximize ? SW_SHOWMAXIMIZED : ShowCommand());
@@ -150,6 +151,11 @@ bool CLumaroApp::InitInstance()
     splash.reset();
 
     MigrateEarlierSettings();
+
+    // A folder comparison has a top-level frame of its own: the main frame,
+    // shown after it, must not hide it.
+    if (commandLineFrame && commandLineFrame != mainFrame_ && !IsChild(mainFrame->Handle(), commandLineFrame->Handle()))
+        ActivateTopLevelFrame(commandLineFrame->Handle());
 
     if (SplitFileArguments(fileArguments_).Empty()) {
         if (settings_.GetInteger(IntegerSlot::OpenInitialComparisonWindow))
@@ -207,19 +213,30 @@ long CLumaroApp::AskCommonControlsVersion()
     return static_cast<long>(info.major * 65536 + info.minor);
 }
 
-void CLumaroApp::OpenCommandLineComparison()
+FrameWindow* CLumaroApp::OpenCommandLineComparison()
 {
     FileArguments arguments = SplitFileArguments(fileArguments_);
-    if (!arguments.Empty())
-        OpenComparisonOfPaths(arguments.first, arguments.second);
+    if (arguments.Empty())
+        return nullptr;
+    return OpenComparisonOfPaths(arguments.first, arguments.second);
 }
 
-void CLumaroApp::OpenComparisonOfPaths(const std::string& first, const std::string& second)
+FrameWindow* CLumaroApp::OpenComparisonOfPaths(const std::string& first, const std::string& second)
 {
-    if (NamesFolder(first) || NamesFolder(second))
-        OpenFolderComparison(first, second);
-    else
-        OpenFileComparison(first, second);
+    // Names relative to this program's working folder mean nothing to the
+    // windows, histories and later runs that receive them.
+    const std::string firstPath = FullPathName(first);
+    const std::string secondPath = FullPathName(second);
+    if (NamesFolder(firstPath) || NamesFolder(secondPath))
+        return OpenFolderComparison(firstPath, secondPath);
+    return OpenFileComparison(firstPath, secondPath);
+}
+
+void CLumaroApp::ActivateTopLevelFrame(HWND frame)
+{
+    SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetForegroundWindow(frame);
+    SetActiveWindow(frame);
 }
 
 void CLumaroApp::MigrateEarlierSettings()
@@ -263,6 +280,7 @@ FrameWindow* CLumaroApp::OpenFileComparison(const std::string& first, const std:
     if (!view)
         return nullptr;
     view->SetFilePaths(first, second);
+    view->FocusFirstPanelWhenCompared();
     view->Compare();
     return opened.frame;
 }

@@ -39,7 +39,9 @@ public:
     FrameWindow* OpenFileComparison(const std::string& first, const std::string& second);
     FrameWindow* OpenFolderComparison(const std::string& first, const std::string& second);
     // Opens the comparison two paths name: folders if either is one.
-    void OpenComparisonOfPaths(const std::string& first, const std::string& second);
+    // Names relative to the working folder are made full paths first. Returns
+    // the new window's frame, or null.
+    FrameWindow* OpenComparisonOfPaths(const std::string& first, const std::string& second);
 
     void EnableAllWindows(bool enable) override;
     int DoMessageBox(const std::string& text, UINT style, UINT helpContext) override;
@@ -68,7 +70,8 @@ private:
     void CreateDocumentTemplates();
     void RegisterHelpLocation();
     long AskCommonControlsVersion();
-    void OpenCommandLineComparison();
+    FrameWindow* OpenCommandLineComparison();
+    static void ActivateTopLevelFrame(HWND frame);
     void MigrateEarlierSettings();
     void ShowHelpContents();
     void OpenWebPage(const char* address);

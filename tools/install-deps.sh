@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
   libwine-dev wine wine64 wine32:i386
   xvfb xauth imagemagick xdotool ghostscript
-  diffutils patch git procps python3 clang-format
+  diffutils patch git procps python3 clang-format fonts-wine
 )
 
 missing=()

@@ -10,6 +10,7 @@ if [ ! -f "$prefix/system.reg" ]; then
   "$loader" wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+"$(dirname "$0")/add-wine-fonts.sh" "$prefix"
 # Test windows come and go by the hundred on a display without a window
 # manager; Wine would wait two seconds for one each time a managed window is
 # hidden. Leave every window unmanaged in this prefix.

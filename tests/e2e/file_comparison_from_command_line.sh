@@ -10,13 +10,15 @@ printf 'one\n2\nthree\nfour\n' >"$E2E_TMP/b.txt"
 cd "$E2E_TMP"
 e2e_start_lumaro /NoSplash a.txt b.txt
 
-# The frame names the active document; maximised children show it in brackets.
-main=$(e2e_wait_window '^Lumaro - \[?a\.txt and b\.txt\]?$' 30)
+# The frame names the active document, the names made full paths (shortened
+# in the middle); maximised children show it in brackets.
+main=$(e2e_wait_window '^Lumaro - \[?Z:.*a\.txt and Z:.*b\.txt\]?$' 30)
 
 # The comparison window is an MDI child, invisible to X: ask Wine. It is the
 # only one: with file arguments no initial empty window opens.
 titles=$(e2e_window_texts 'Lumaro::FrameClass')
-e2e_assert_eq 'a.txt and b.txt' "$titles" "titles of the file comparison windows"
+[ "$(wc -l <<<"$titles")" -eq 1 ] && [[ "$titles" =~ ^Z:.*a\.txt\ and\ Z:.*b\.txt$ ]] ||
+    e2e_fail "titles of the file comparison windows: '$titles'"
 
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.\nAre you sure you want to exit Lumaro?' 15)

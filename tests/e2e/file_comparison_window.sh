@@ -27,7 +27,7 @@ PY
 cd "$E2E_TMP"
 E2E_DESKTOP=1280x1024
 e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - \[?a\.txt and b\.txt\]?$')
+main=$(e2e_wait_main_frame 30 '^Lumaro - \[?Z:.*a\.txt and Z:.*b\.txt\]?$')
 # The first panel starts on the block after the one at line 1.
 field_text() {  # control id
     e2e_windows lumaro.exe | awk -F'\t' -v id="$1" '$8 == id { print $9; exit }'
@@ -43,10 +43,10 @@ wait_field() {  # control id, expected text
 wait_field 1110 2
 e2e_screenshot "$E2E_SHOTS/file-window-default.png"
 
-# Tab three times from the first name field reaches the first panel; Ctrl+Page
-# Down then visits the blocks in turn: the insertion point at line 11, the
-# removed lines at 21, the unchanged lines after them at 23.
-e2e_key "$main" Tab Tab Tab ctrl+Next
+# After a start from the command line the first panel has the focus: Ctrl+Page
+# Down visits the blocks in turn: the insertion point at line 11, the removed
+# lines at 21, the unchanged lines after them at 23.
+e2e_key "$main" ctrl+Next
 wait_field 1110 11
 e2e_key "$main" ctrl+Next ctrl+Next
 wait_field 1110 23

@@ -12,7 +12,8 @@ key='HKCU\Software\Ostrel\Lumaro\1.0'
 e2e_reg_add "$key" L61 REG_DWORD 1
 cd "$E2E_TMP"
 e2e_start_lumaro /NoSplash a.txt b.txt
-e2e_wait_main_frame 30 '^Lumaro - a\.txt and b\.txt' >/dev/null
+# The frame names the maximised comparison once, in the brackets.
+e2e_wait_main_frame 30 '^Lumaro - \[Z:.*a\.txt and Z:.*b\.txt\]$' >/dev/null
 sleep 2
 e2e_screenshot "$E2E_SHOTS/file-window-maximised.png"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A folder among the command-line arguments opens a folder comparison in a
-# top-level frame of its own; with only folder windows open the main frame
+# A folder among the command-line arguments opens a folder comparison of the
+# full paths in a top-level frame of its own, in front of the main frame; with only folder windows open the main frame
 # closes without asking.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
@@ -15,8 +15,20 @@ cd "$E2E_TMP"
 e2e_start_lumaro /NoSplash dir1 dir2
 
 e2e_wait_toplevel --class 'Lumaro::FolderFrameClass' \
-    --title '^dir1 and dir2 - Folder Comparison$' --timeout 30 >/dev/null
+    --title '^Z:.*dir1 and Z:.*dir2 - Folder Comparison$' --timeout 30 >/dev/null
 main=$(e2e_wait_main_frame 30)
+
+# The folder comparison's frame stays in front of the main frame shown after
+# it (top-level windows are listed front first).
+front() {
+    e2e_windows lumaro.exe | awk -F'\t' '$1 == 0 && $4 == 1 { print $5; exit }'
+}
+deadline=$(e2e_deadline 10)
+until [ "$(front)" = Lumaro::FolderFrameClass ]; do
+    e2e_before "$deadline" || e2e_fail "the front window is $(front), not the folder comparison:
+$(e2e_windows lumaro.exe)"
+    sleep "$E2E_POLL"
+done
 
 # With no remembered size (L58, L59 are 0) the frame is 512 x 384.
 size=$(e2e_windows lumaro.exe | awk -F'\t' '$1 == 0 && $5 == "Lumaro::FolderFrameClass" { split($6, r, ","); print r[3] "x" r[4] }')
@@ -28,6 +40,11 @@ if e2e_window_texts 'Lumaro::FrameClass' | grep -q .; then
 $(e2e_windows lumaro.exe)"
 fi
 
+# A click makes the main frame the active window; closing it ends the program.
+# (near its bottom right corner, away from the folder frame).
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove --window "$main" $((WIDTH - 60)) $((HEIGHT - 60)) click 1
+sleep 0.5
 e2e_key "$main" alt+F4
 e2e_wait_exit 20
 

@@ -11,7 +11,7 @@ cd "$E2E_TMP"
 # In a Wine desktop, whose frames have title bars.
 E2E_DESKTOP=1280x1024
 e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - \[?a\.txt and b\.txt\]?$')
+main=$(e2e_wait_main_frame 30 '^Lumaro - \[?Z:.*a\.txt and Z:.*b\.txt\]?$')
 
 # Compare Files opens a second, empty file comparison window.
 e2e_key "$main" ctrl+l

@@ -70,6 +70,8 @@ _e2e_create_template() {
             e2e_fail "wineboot -i failed for $template"
         WINEPREFIX=$template timeout 60 "$E2E_WINESERVER" -w ||
             e2e_fail "the template's wineserver did not end"
+        "$(dirname "${BASH_SOURCE[0]}")/../add-wine-fonts.sh" "$template" ||
+            e2e_fail "could not add Wine's fonts to $template"
         touch "$template/.e2e-complete"
     ) 9>"$template.lock" || exit 1
 }

@@ -82,6 +82,34 @@ TEST(FilePanelInput, ShiftHoldsTheAnchorWhileTheCaretMoves)
     EXPECT_EQ(panel.CaretLine(), 0);
 }
 
+TEST(FilePanelInput, LineNumberFieldsShowTheirPanelsCaretLineThroughNewResults)
+{
+    PanelTestWindow window;
+    EXPECT_EQ(WindowText(window.LineNumberField(0)), "");
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "");
+
+    window.SetTexts("a\nb\nc\nd\n", "a\nb\nc\nd\n");
+    EXPECT_EQ(WindowText(window.LineNumberField(0)), "1");
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "1");
+
+    // A panel placed by the other one (linking, focus loss) shows it too.
+    CFilePanel& second = *window.Panel(1);
+    SetFocus(second.Handle());
+    PressKey(second.Handle(), VK_DOWN);
+    PressKey(second.Handle(), VK_DOWN);
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "3");
+    window.Panel(0)->PlaceCaretQuietly(3);
+    EXPECT_EQ(WindowText(window.LineNumberField(0)), "4");
+
+    // New results start both fields again; no results leave them empty.
+    window.SetTexts("x\ny\n", "x\ny\n");
+    EXPECT_EQ(WindowText(window.LineNumberField(0)), "1");
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "1");
+    window.ClearResults();
+    EXPECT_EQ(WindowText(window.LineNumberField(0)), "");
+    EXPECT_EQ(WindowText(window.LineNumberField(1)), "");
+}
+
 TEST(FilePanelInput, ClicksOnMergeBoxesChooseSides)
 {
     PanelTestWindow window;

@@ -1,0 +1,92 @@
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/mdi_child_frame.h"
+#include "framework/mdi_frame.h"
+
+namespace {
+
+constexpr char kMainClass[] = "LumaroTest::MdiMain";
+constexpr char kChildClass[] = "LumaroTest::MdiChild";
+
+void RegisterTestClass(const char* name)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+}
+
+// An MDI frame whose menu has a Window menu listing the children, as the
+// program's frames do; the frames delete themselves when their windows go.
+class MdiFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterTestClass(kMainClass);
+        RegisterTestClass(kChildClass);
+        main_ = new MdiFrame;
+        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr, kMainClass));
+        SetWindowPos(main_->Handle(), nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        menu_ = CreateMenu();
+        windowMenu_ = CreatePopupMenu();
+        AppendMenuA(windowMenu_, MF_STRING, 57648, "&New Window");
+        AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(windowMenu_), "&Window");
+        SetMenu(main_->Handle(), menu_);
+        SendMessageA(main_->MdiClient(), WM_MDISETMENU, reinterpret_cast<WPARAM>(menu_),
+                     reinterpret_cast<LPARAM>(windowMenu_));
+        ShowWindow(main_->Handle(), SW_SHOWNOACTIVATE);
+    }
+
+    void TearDown() override
+    {
+        if (main_ && main_->Handle())
+            DestroyWindow(main_->Handle());
+    }
+
+    MdiChildFrame* AddChild()
+    {
+        auto* child = new MdiChildFrame;
+        if (!child->LoadFrame(2, WS_OVERLAPPEDWINDOW, main_, nullptr, kChildClass)) {
+            delete child;
+            return nullptr;
+        }
+        return child;
+    }
+
+    // The Window menu's entries after its own commands: one a child.
+    std::vector<std::string> WindowEntries() const
+    {
+        std::vector<std::string> entries;
+        for (int i = 0; i < GetMenuItemCount(windowMenu_); ++i) {
+            if (GetMenuItemID(windowMenu_, i) < 0xFF00 || GetMenuItemID(windowMenu_, i) == UINT(-1))
+                continue;
+            char text[256] = "";
+            GetMenuStringA(windowMenu_, i, text, sizeof text, MF_BYPOSITION);
+            entries.push_back(text);
+        }
+        return entries;
+    }
+
+    MdiFrame* main_ = nullptr;
+    HMENU menu_ = nullptr;
+    HMENU windowMenu_ = nullptr;
+};
+
+TEST_F(MdiFrameTest, WindowMenuListsEveryChildByItsLatestTitle)
+{
+    MdiChildFrame* first = AddChild();
+    MdiChildFrame* second = AddChild();
+    ASSERT_TRUE(first && second);
+    // Titles come once the document knows its names, after the child exists.
+    SetWindowTextA(first->Handle(), "a.c and b.c");
+    SetWindowTextA(second->Handle(), "x.c and y.c");
+    EXPECT_EQ(WindowEntries(), (std::vector<std::string>{"&1 a.c and b.c", "&2 x.c and y.c"}));
+}
+
+}  // namespace
