@@ -168,6 +168,7 @@ void CFilePanel::ResetView(bool resetPositions)
         return;
     CreateStyleFonts();
     MeasureLineHeight();
+    MeasureLineNumberWidth();
     Invalidate(true);
     UpdateScrollBars();
     PlaceCaret();
@@ -178,6 +179,29 @@ void CFilePanel::ResetView(bool resetPositions)
                 InvalidateRect(bar, nullptr, TRUE);
         border->UpdateChangeButtons();
     }
+}
+
+void CFilePanel::MeasureLineNumberWidth()
+{
+    const DiffResults* results = host_.Results();
+    const int digits = results ? panel_painting::LineNumberDigits(static_cast<int32_t>(results->GetLineCount(0)),
+                                                                  static_cast<int32_t>(results->GetLineCount(1)))
+                               : 1;
+    // Digits are as wide as each other in the fonts that panels use.
+    const std::string widest(static_cast<size_t>(digits), '0');
+    int widestWidth = 0;
+    HDC dc = GetDC(Handle());
+    for (HFONT font : styleFonts_) {
+        if (!font)
+            continue;
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE size{};
+        if (GetTextExtentPoint32A(dc, widest.c_str(), digits, &size))
+            widestWidth = std::max(widestWidth, static_cast<int>(size.cx));
+        SelectObject(dc, old);
+    }
+    ReleaseDC(Handle(), dc);
+    lineNumberWidth_ = panel_painting::LineNumberColumnWidth(widestWidth);
 }
 
 void CFilePanel::CreateStyleFonts()
@@ -281,7 +305,7 @@ void CFilePanel::PaintLines(HDC dc)
 
     const int originX = TextOriginX(horizontalPosition_);
     const bool showNumbers = OptionOn(static_cast<int>(IntegerSlot::ShowLineNumbers));
-    const int textX = TextStartX(originX, showNumbers);
+    const int textX = TextStartX(originX, showNumbers, lineNumberWidth_);
     // The selection runs from whichever of anchor and caret comes first.
     const bool caretFirst = caretLine_ < anchorLine_ || (caretLine_ == anchorLine_ && caretColumn_ < anchorColumn_);
     const int startLine = caretFirst ? caretLine_ : anchorLine_;

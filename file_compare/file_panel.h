@@ -34,6 +34,7 @@ public:
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     int LineHeight() const { return lineHeight_; }
+    int LineNumberWidth() const { return lineNumberWidth_; }
     int DocumentHeight() const { return documentHeight_; }
     int DocumentWidth() const { return documentWidth_; }
     int VerticalScrollUnit() const { return verticalUnit_; }
@@ -106,6 +107,8 @@ private:
     void CreateStyleFonts();
     void DeleteStyleFonts();
     void MeasureLineHeight();
+    // The number column's width for the current results and fonts.
+    void MeasureLineNumberWidth();
     void PaintLines(HDC dc);
     void DrawMergeOverlay(HDC dc);
     bool OptionOn(int integerSlot) const;
@@ -150,6 +153,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     int lineHeight_ = 16;
+    int lineNumberWidth_ = 32;
     int verticalUnit_ = 1;
     int arrowStep_ = 8;
     HFONT styleFonts_[4] = {nullptr, nullptr, nullptr, nullptr};

@@ -122,6 +122,7 @@ panel_input::PanelGeometry GeometryOf(const CFilePanel& panel, bool showLineNumb
     geometry.clientHeight = panel.ClientHeight();
     geometry.documentHeight = panel.DocumentHeight();
     geometry.showLineNumbers = showLineNumbers;
+    geometry.lineNumberWidth = panel.LineNumberWidth();
     return geometry;
 }
 

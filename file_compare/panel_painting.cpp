@@ -42,9 +42,19 @@ int32_t TextOriginX(int32_t horizontalPosition)
     return kTextMargin - horizontalPosition;
 }
 
-int32_t TextStartX(int32_t originX, bool showLineNumbers)
+int32_t TextStartX(int32_t originX, bool showLineNumbers, int32_t lineNumberWidth)
 {
-    return showLineNumbers ? originX + kLineNumberWidth : originX;
+    return showLineNumbers ? originX + lineNumberWidth : originX;
+}
+
+int32_t LineNumberColumnWidth(int32_t widestNumberWidth)
+{
+    return std::max(kLineNumberWidth, widestNumberWidth + kLineNumberGap);
+}
+
+int32_t LineNumberDigits(int32_t firstLineCount, int32_t secondLineCount)
+{
+    return static_cast<int32_t>(LineNumberText(std::max({firstLineCount, secondLineCount, 1}) - 1).size());
 }
 
 std::string LineNumberText(int32_t lineIndex)

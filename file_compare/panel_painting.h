@@ -36,7 +36,15 @@ int32_t FirstRowTop(const VisibleLines& lines, int32_t lineHeight, int32_t verti
 // Client x of display column 0: 3 - horizontal position.
 int32_t TextOriginX(int32_t horizontalPosition);
 // Where a line's text starts, right of its number when numbers are shown.
-int32_t TextStartX(int32_t originX, bool showLineNumbers);
+int32_t TextStartX(int32_t originX, bool showLineNumbers, int32_t lineNumberWidth = kLineNumberWidth);
+
+// The number column: as wide as the widest line number of either file
+// (measured in pixels, widest style font) and a gap, never narrower than
+// kLineNumberWidth, so that numbers of 10,000 and more keep clear of the text.
+constexpr int32_t kLineNumberGap = 6;
+int32_t LineNumberColumnWidth(int32_t widestNumberWidth);
+// The digits of the largest line number of files of these line counts.
+int32_t LineNumberDigits(int32_t firstLineCount, int32_t secondLineCount);
 // The number shown for a line: index + 1 in decimal, no padding.
 std::string LineNumberText(int32_t lineIndex);
 

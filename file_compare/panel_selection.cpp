@@ -47,9 +47,14 @@ bool operator==(const PixelRect& a, const PixelRect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-int32_t TextLeft(bool showLineNumbers)
+int32_t TextLeft(bool showLineNumbers, int32_t lineNumberWidth)
 {
-    return kTextIndent + (showLineNumbers ? kLineNumberWidth : 0);
+    return kTextIndent + (showLineNumbers ? lineNumberWidth : 0);
+}
+
+int32_t TextLeft(const PanelGeometry& geometry)
+{
+    return TextLeft(geometry.showLineNumbers, geometry.lineNumberWidth);
 }
 
 std::vector<TextSpan> ChangedSelectionSpans(const PanelSelection& before, const PanelSelection& after)
@@ -73,7 +78,7 @@ std::vector<PixelRect> SpanRepaintRects(const TextSpan& span, const PanelGeometr
     const int32_t lastShown = (geometry.verticalPosition + geometry.clientHeight) / h;
     const int32_t first = std::max(span.from.line, firstShown);
     const int32_t last = std::min(span.to.line, lastShown);
-    const int32_t left = TextLeft(geometry.showLineNumbers) - geometry.horizontalPosition;
+    const int32_t left = TextLeft(geometry) - geometry.horizontalPosition;
     for (int32_t line = first; line <= last; ++line) {
         const int32_t startColumn = line == span.from.line ? span.from.column : 0;
         const int32_t endColumn = line == span.to.line ? span.to.column : layout.EndColumn(line);
@@ -103,8 +108,7 @@ ClientPoint CaretClientPosition(const PanelGeometry& geometry, bool hasLines, in
     if (!hasLines)
         return {kTextIndent, 0};
     ClientPoint point;
-    point.x = TextLeft(geometry.showLineNumbers) + caretTextWidth - geometry.horizontalPosition -
-              (caretTextWidth > 0 ? 1 : 0);
+    point.x = TextLeft(geometry) + caretTextWidth - geometry.horizontalPosition - (caretTextWidth > 0 ? 1 : 0);
     point.y = geometry.lineHeight * caretLine - geometry.verticalPosition;
     return point;
 }
@@ -138,7 +142,7 @@ ScrollDelta SelectionVisibleScroll(const PanelSelection& selection, bool caretOn
     if (xC < q || xA < q) {
         delta.dx = q - std::min(xA, xC);
     } else {
-        const int32_t right = q + geometry.clientWidth - TextLeft(geometry.showLineNumbers);
+        const int32_t right = q + geometry.clientWidth - TextLeft(geometry);
         if (xC >= right || xA >= right)
             delta.dx = right - std::max(xA, xC);
     }
@@ -153,7 +157,7 @@ int32_t HitTestLine(const PanelGeometry& geometry, int32_t y)
 
 int32_t HitTestTextX(const PanelGeometry& geometry, int32_t x)
 {
-    return x - TextLeft(geometry.showLineNumbers) + geometry.horizontalPosition;
+    return x - TextLeft(geometry) + geometry.horizontalPosition;
 }
 
 uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents)

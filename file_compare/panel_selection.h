@@ -63,13 +63,15 @@ struct PanelGeometry {
     int32_t clientHeight = 0;
     int32_t documentHeight = 0;
     bool showLineNumbers = false;
+    int32_t lineNumberWidth = 32;  // the number column, when shown (LineNumberColumnWidth)
 };
 
 constexpr int32_t kLineNumberWidth = 32;
 constexpr int32_t kTextIndent = 3;
 
 // Client x of the text origin before horizontal scrolling.
-int32_t TextLeft(bool showLineNumbers);
+int32_t TextLeft(bool showLineNumbers, int32_t lineNumberWidth = kLineNumberWidth);
+int32_t TextLeft(const PanelGeometry& geometry);
 
 // Where the old and new selections differ: the text between the first two and
 // between the last two of their four ends in sorted order. Empty when nothing

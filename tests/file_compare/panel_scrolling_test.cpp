@@ -435,6 +435,23 @@ TEST(PanelPainting, TextAndLineNumbersStartAtFixedOffsets)
     EXPECT_EQ(LineNumberText(99999), "100000");
 }
 
+TEST(PanelPainting, NumberColumnHoldsTheWidestLineNumberOfEitherFile)
+{
+    // Digits of the largest line number of the two files.
+    EXPECT_EQ(LineNumberDigits(0, 0), 1);
+    EXPECT_EQ(LineNumberDigits(9, 3), 1);
+    EXPECT_EQ(LineNumberDigits(3, 10), 2);
+    EXPECT_EQ(LineNumberDigits(9999, 12), 4);
+    EXPECT_EQ(LineNumberDigits(12, 10000), 5);
+    // Never narrower than before; wider as soon as number and gap need it.
+    EXPECT_EQ(LineNumberColumnWidth(0), 32);
+    EXPECT_EQ(LineNumberColumnWidth(26), 32);
+    EXPECT_EQ(LineNumberColumnWidth(27), 33);
+    EXPECT_EQ(LineNumberColumnWidth(40), 46);
+    EXPECT_EQ(TextStartX(3, true, 46), 49);
+    EXPECT_EQ(TextStartX(3, false, 46), 3);
+}
+
 TEST(PanelPainting, PlainLinesAreCutAt1024Characters)
 {
     const struct {

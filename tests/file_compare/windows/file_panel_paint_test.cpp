@@ -65,6 +65,31 @@ TEST(FilePanelPaint, BothPanelsShareTheTallestStyleLineHeight)
     EXPECT_EQ(window.Panel(1)->DocumentHeight(), 2 * window.Panel(1)->LineHeight() + 1);
 }
 
+TEST(FilePanelPaint, NumberColumnWidensForLineNumbersOf10000AndMore)
+{
+    PanelTestWindow window;
+    window.Store().SetInteger(IntegerSlot::ShowLineNumbers, 1);
+    window.SetTexts("a\nb\n", "a\nc\n");
+    EXPECT_EQ(window.Panel(0)->LineNumberWidth(), 32);
+    EXPECT_EQ(window.Panel(1)->LineNumberWidth(), 32);
+
+    // Only the second file has 12,000 lines: both panels widen alike.
+    std::string many;
+    for (int i = 0; i < 12000; ++i)
+        many += "line\n";
+    window.SetTexts("a\n", many);
+    const int width = window.Panel(0)->LineNumberWidth();
+    EXPECT_EQ(width, window.Panel(1)->LineNumberWidth());
+    EXPECT_GT(width, 32);
+
+    // A click just right of the number column lands in the text's first column.
+    CFilePanel& second = *window.Panel(1);
+    SendMessageA(second.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3 + width + 1, second.LineHeight() / 2));
+    SendMessageA(second.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3 + width + 1, second.LineHeight() / 2));
+    EXPECT_EQ(second.CaretLine(), 0);
+    EXPECT_EQ(second.CaretColumn(), 0);
+}
+
 TEST(FilePanelPaint, LongLineIsCutAt1024UnlessItHoldsTheFocusedSelection)
 {
     // A narrow font brings character 1024 within the 5120-pixel plane.
