@@ -86,10 +86,12 @@ void CFileComparisonView::Layout()
     const ViewChildrenLayout children = LayOutViewChildren(input);
 
     HDWP batch = BeginDeferWindowPos(12);
+    // Moved children paint themselves afresh rather than keep copied bits
+    // (see the borders' layout).
     auto move = [&batch](HWND window, const ChildPlacement& to, bool keepOrder) {
         if (batch && window)
             batch = DeferWindowPos(batch, window, nullptr, to.x, to.y, std::max(0, to.width), std::max(0, to.height),
-                                   SWP_NOACTIVATE | (keepOrder ? SWP_NOZORDER : 0));
+                                   SWP_NOACTIVATE | SWP_NOCOPYBITS | (keepOrder ? SWP_NOZORDER : 0));
     };
     for (int side = 0; side < 2; ++side) {
         move(lineNumberFields_[side], children.lineNumberField[side], true);

@@ -27,11 +27,14 @@ bool IsFolderName(const std::string& name)
     return _stat(name.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
 }
 
+// Moved children paint themselves afresh: the bits the system would copy
+// from their old place may not hold a finished picture of them (after a
+// maximise they came out blank or half drawn).
 void Place(HDWP& batch, HWND child, const ChildPlacement& placement)
 {
     if (batch && child)
         batch = DeferWindowPos(batch, child, nullptr, placement.x, placement.y, placement.width, placement.height,
-                               SWP_NOZORDER | SWP_NOACTIVATE);
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 HWND HandleOf(const Window* window)

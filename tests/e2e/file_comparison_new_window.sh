@@ -8,8 +8,10 @@ set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup file_comparison_new_window
 
-printf 'one\ntwo\nthree\nfour\nfive\nsix\n' >"$E2E_TMP/a.txt"
-printf 'one\nTWO\nthree\nfour\nFIVE\nsix\n' >"$E2E_TMP/b.txt"
+# Long enough for vertical scroll bars, with the change buttons below them.
+tail=$(seq -f 'tail line %g' 1 200)
+printf 'one\ntwo\nthree\nfour\nfive\nsix\n%s\n' "$tail" >"$E2E_TMP/a.txt"
+printf 'one\nTWO\nthree\nfour\nFIVE\nsix\n%s\n' "$tail" >"$E2E_TMP/b.txt"
 cd "$E2E_TMP"
 e2e_start_lumaro /NoSplash a.txt b.txt
 main=$(e2e_wait_main_frame 30 '^Lumaro - ')
@@ -80,6 +82,27 @@ $(e2e_windows lumaro.exe)"
 done
 # The frame names the maximised comparison once, in the brackets.
 e2e_wait_main_frame 10 '^Lumaro - \[Z:[^[]*:2\]$' >/dev/null
+# Its four change buttons (controls 1000 to 1003), moved by the maximise,
+# are drawn afresh: a face, its edges and an arrow, not a blank patch.
+change_buttons() {
+    e2e_windows lumaro.exe | awk -F'\t' '
+        $1 == 2 { inchild = ($5 == "Lumaro::FrameClass" && $9 ~ /:2$/) }
+        inchild && $4 == 1 && $8 >= 1000 && $8 <= 1003 { print $6 }'
+}
+[ "$(change_buttons | wc -l)" -eq 4 ] || e2e_fail "the maximised view has not four change buttons:
+$(e2e_windows lumaro.exe)"
+deadline=$(e2e_deadline 10)
+while :; do
+    e2e_screenshot "$E2E_DIR/maximised.png"
+    blank=0
+    while IFS=, read -r x y w h; do
+        colours=$(convert "$E2E_DIR/maximised.png" -crop "${w}x${h}+${x}+${y}" +repage -format %k info:)
+        [ "$colours" -ge 3 ] || blank=$((blank + 1))
+    done < <(change_buttons)
+    [ "$blank" -eq 0 ] && break
+    e2e_before "$deadline" || e2e_fail "$blank change button(s) of the maximised view are not drawn"
+    sleep 0.5
+done
 e2e_key "$main" ctrl+l
 wait_texts 1108 "You can type a filename here
 $(listed_path a.txt)
