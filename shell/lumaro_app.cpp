@@ -75,6 +75,34 @@ bool CLumaroApp::CheckWindowsVersion()
     return true;
 }
 
+namespace {
+
+// While the splash window shows, windows paint and finish what they posted
+// (the client area's scroll bars, for one) and workers report their results;
+// the user's input waits until start-up is over.
+void ProcessNonInputMessagesFor(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= milliseconds)
+            return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - elapsed,
+                                  QS_POSTMESSAGE | QS_PAINT | QS_SENDMESSAGE);
+    }
+}
+
+}  // namespace
+
 bool CLumaroApp::InitInstance()
 {
     if (!CheckWindowsVersion())
@@ -137,6 +165,11 @@ bool CLumaroApp::InitInstance()
     FrameWindow* commandLineFrame = OpenCommandLineComparison();
 
     bool maximize = settings_.GetInteger(IntegerSlot::MaximizeLumaroOnStart) != 0;
+    // The frame appears complete: its bars show their commands' real states,
+    // and what its windows posted while it was hidden (the client area's
+    // scroll bars, for one) is done before the first paint.
+    OnIdle(0);
+    ProcessNonInputMessagesFor(0);
     mainFrame->Show(maximize ? SW_SHOWMAXIMIZED : ShowCommand());
     UpdateWindow(mainFrame->Handle());
     if (splash)
@@ -146,7 +179,7 @@ bool CLumaroApp::InitInstance()
     if (splash && !switches_.noSplashDelay) {
         DWORD elapsed = GetTickCount() - splashStart;
         if (elapsed < kSplashMilliseconds)
-            Sleep(kSplashMilliseconds - elapsed);
+            ProcessNonInputMessagesFor(kSplashMilliseconds - elapsed);
     }
     splash.reset();
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Without /NoSplash a window titled "Lumaro" with the logo's size shows before
 # the main frame and goes away after start-up; -NoSplashDelay keeps it, and
-# /nosplash in lower case suppresses it.
+# /nosplash in lower case suppresses it. While it shows, it stays in front of
+# a main frame that appears complete.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup splash_window
@@ -68,6 +69,25 @@ e2e_start_lumaro /nosplash
 main=$(e2e_wait_main_frame 30)
 e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
 e2e_assert_eq "$main" "$(printf '%d' "$(first_mapped)")" "first window mapped with /nosplash"
+e2e_key "$main" alt+F4
+box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
+e2e_key "$box" y
+e2e_wait_exit 20
+
+# With a comparison on the command line: while the splash still shows, it is
+# the front window, and the main frame's client area has no stray scroll bars
+# (its window is its client plus the 2-pixel edges).
+printf 'one\ntwo\n' >"$E2E_TMP/a.txt"
+printf 'one\nTWO\n' >"$E2E_TMP/b.txt"
+cd "$E2E_TMP"
+e2e_start_lumaro a.txt b.txt
+main=$(e2e_wait_main_frame 30)
+listing=$(e2e_windows lumaro.exe)
+front=$(awk -F'\t' '$1 == 0 && $4 == 1 { print $5 "|" $9; exit }' <<<"$listing")
+e2e_assert_eq '#32770|Lumaro' "$front" "front window while the splash shows"
+edges=$(awk -F'\t' '$5 == "MDIClient" { split($6, w, ","); split($7, c, ","); print (w[3] - c[3]) "," (w[4] - c[4]); exit }' <<<"$listing")
+e2e_assert_eq 4,4 "$edges" "window minus client size of the main frame's client area"
+e2e_screenshot "$E2E_SHOTS/splash-over-main-frame.png"
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'You still have some file comparison or editing windows open.' 15)
 e2e_key "$box" y
