@@ -16,6 +16,6 @@ EntryInfo EntryInfoOf(const FoundData& found)
     info.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     const uint64_t written = timeValue(found.ftLastWriteTime);
     info.time = written != 0 ? written : timeValue(found.ftCreationTime);
-    info.size = info.isFolder ? 0 : found.nFileSizeLow;
+    info.size = info.isFolder ? 0 : (uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
     return info;
 }

@@ -207,7 +207,7 @@ int QuickPairResult(const EntryInfo& first, const EntryInfo& second)
         return PairFirstNewer;
     if (first.time < second.time)
         return PairSecondNewer;
-    return uint32_t(first.size) == uint32_t(second.size) ? PairEqual : PairDifferent;
+    return first.size == second.size ? PairEqual : PairDifferent;
 }
 
 PairStates StatesOfPairResult(int result)

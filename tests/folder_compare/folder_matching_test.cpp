@@ -159,8 +159,8 @@ TEST(FolderMatching, QuickResultFromTimesAndSizes)
         {file, with(file, 11, 100), PairDifferent},
         {with(file, 10, 200), file, PairFirstNewer},
         {file, with(file, 10, 200), PairSecondNewer},
-        {file, with(file, 10 + (uint64_t(1) << 32), 100), PairEqual},  // only the low 32 bits count
-        {with(file, 10, uint64_t(1) << 63), file, PairFirstNewer},     // times are unsigned
+        {file, with(file, 10 + (uint64_t(1) << 32), 100), PairDifferent},  // all 64 bits of the size count
+        {with(file, 10, uint64_t(1) << 63), file, PairFirstNewer},         // times are unsigned
         {file, missing, PairDifferent},
         {missing, missing, PairDifferent},
         {file, folder, PairDifferent},

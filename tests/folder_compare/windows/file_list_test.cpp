@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "folder_compare/background_scan.h"
+#include "folder_compare/entry_info_windows.h"
 #include "folder_compare/file_list.h"
 #include "folder_compare/folder_comparison_thread.h"
 
@@ -244,6 +245,18 @@ struct FilterCase {
     bool recurse;
     Paths expected;
 };
+
+TEST(EntryInfoOf, SizesKeepAllSixtyFourBits)
+{
+    WIN32_FIND_DATAA found{};
+    found.nFileSizeHigh = 1;
+    found.nFileSizeLow = 5;
+    EXPECT_EQ(EntryInfoOf(found).size, (uint64_t(1) << 32) + 5);
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    attributes.nFileSizeHigh = 2;
+    attributes.nFileSizeLow = 0xFFFFFFFF;
+    EXPECT_EQ(EntryInfoOf(attributes).size, (uint64_t(3) << 32) - 1);
+}
 
 TEST_F(FileListTest, FiltersTestOwnNamesAndIgnoredFoldersAreNotEntered)
 {
