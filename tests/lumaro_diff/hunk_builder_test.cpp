@@ -73,6 +73,23 @@ TEST(HunkBuilder, GroupsChangesIntoHunks)
     }
 }
 
+TEST(UnifiedHeaderTime, IsTheUtcTimeWithNanosecondsAsGnuDiffWritesIt)
+{
+    const struct {
+        int64_t seconds;
+        int32_t nanoseconds;
+        const char* text;
+    } cases[] = {
+        {0, 0, "1970-01-01 00:00:00.000000000 +0000"},
+        {1767268800, 5, "2026-01-01 12:00:00.000000005 +0000"},
+        {1709251199, 999999999, "2024-02-29 23:59:59.999999999 +0000"},
+        {946684799, 0, "1999-12-31 23:59:59.000000000 +0000"},
+        {-1, 0, "1969-12-31 23:59:59.000000000 +0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, HeaderTime(c.seconds, c.nanoseconds)) << c.seconds;
+}
+
 TEST(UnifiedHeaderName, QuotesOnlyNamesThatWouldBreakTheHeader)
 {
     EXPECT_EQ("C:\\dir\\my file.txt", HeaderName("C:\\dir\\my file.txt"));

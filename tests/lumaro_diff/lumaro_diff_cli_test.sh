@@ -64,7 +64,8 @@ check "empty files" 0 '' '' --blocks empty empty2
 check "different files, brief" 1 $'Files abc and axc differ\n' '' --brief abc axc
 check "first file missing" 2 $'inserted 0 0 0 3\n' $'lumaro-diff: the first file couldn\'t be found.\n' \
   --blocks missing abc
-check "second file missing, unified" 2 $'--- abc\n+++ missing\n@@ -1,3 +0,0 @@\n-A\n-B\n-C\n' \
+touch -d '2026-01-01 12:00:00 UTC' abc
+check "second file missing, unified" 2 $'--- abc\t2026-01-01 12:00:00.000000000 +0000\n+++ missing\t1970-01-01 00:00:00.000000000 +0000\n@@ -1,3 +0,0 @@\n-A\n-B\n-C\n' \
   $'lumaro-diff: the second file couldn\'t be found.\n' abc missing
 check "both files missing" 2 '' $'lumaro-diff: Lumaro couldn\'t locate either file.\n' --blocks missing missing2
 check "case differs" 1 $'changed 0 0 2 2\n' '' --blocks upper lower
@@ -137,8 +138,11 @@ like_gnu() {
   shift
   "${tool[@]}" "$@" first second >ours
   diff "$@" first second >gnu
-  printf -- '--- first\n+++ second\n' >want.head
-  head -n 2 ours | cmp -s - want.head || fail "$name: headers: $(head -n 2 ours)"
+  # Each name ends with a tab and the file's time in UTC, as diff -u writes
+  # them with TZ=UTC (the Windows build knows whole seconds only).
+  local stamp='[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]{9} \+0000'
+  head -n 2 ours | grep -qxE -e "--- first	$stamp" || fail "$name: first header: $(head -n 1 ours)"
+  head -n 2 ours | grep -qxE -e "\+\+\+ second	$stamp" || fail "$name: second header: $(sed -n 2p ours)"
   cmp -s <(tail -n +3 ours) <(tail -n +3 gnu) || fail "$name: hunks differ from diff -u:
 $(diff <(tail -n +3 ours) <(tail -n +3 gnu) | head -20)"
 }
@@ -193,6 +197,19 @@ for context in 0 3 10; do
   patch_check "larger pair, -U $context" -U "$context"
   like_gnu "larger pair, -U $context" -U "$context"
 done
+
+# ---- Names with spaces ----------------------------------------------------------
+# patch takes the file to change from the headers: a name with spaces is read
+# whole up to the tab before its time.
+put 'my first.txt' 'a\nb\nc\n'
+put 'my second.txt' 'a\nB\nc\nd\n'
+cp 'my second.txt' expected
+"${tool[@]}" 'my first.txt' 'my second.txt' >spaced.diff
+if ! patch -p0 -F0 -i spaced.diff >patch.log 2>&1; then
+  fail "names with spaces: patch failed: $(cat patch.log)"
+elif ! cmp -s 'my first.txt' expected; then
+  fail "names with spaces: patch changed the wrong file: $(cat patch.log)"
+fi
 
 # ---- Folders (-r) ------------------------------------------------------------
 # The Windows build runs the folder comparison job; the host build says it

@@ -38,6 +38,23 @@ PathKind KindOfPath(const std::string& path)
 #endif
 }
 
+// The file's modification time for a unified header. A file that is not
+// there (compared as empty) has the epoch, as in GNU diff.
+std::string ModificationTimeText(const std::string& path)
+{
+#ifdef _WIN32
+    struct _stati64 info;
+    if (_stati64(path.c_str(), &info) != 0)
+        return HeaderTime(0, 0);
+    return HeaderTime(static_cast<int64_t>(info.st_mtime), 0);
+#else
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return HeaderTime(0, 0);
+    return HeaderTime(static_cast<int64_t>(info.st_mtim.tv_sec), static_cast<int32_t>(info.st_mtim.tv_nsec));
+#endif
+}
+
 void Report(std::FILE* err, const std::string& message)
 {
     std::fprintf(err, "lumaro-diff: %s\n", message.c_str());
@@ -102,7 +119,8 @@ std::string WriteUnified(const CommandLineOptions& options, const DiffResults& r
     if (FindLineEndPatchCannotCarry(hunks, *tables[0], *tables[1], &place)) {
         return CannotCarryMessage(place.side == 0 ? options.firstPath : options.secondPath, place.line);
     }
-    WriteUnifiedDiff(out, options.firstPath, options.secondPath, hunks, changes, *tables[0], *tables[1]);
+    WriteUnifiedDiff(out, options.firstPath, options.secondPath, ModificationTimeText(options.firstPath),
+                     ModificationTimeText(options.secondPath), hunks, changes, *tables[0], *tables[1]);
     return std::string();
 }
 

@@ -1,5 +1,7 @@
 #include "tools/lumaro-diff/unified_diff_writer.h"
 
+#include <cstdio>
+
 namespace {
 
 bool EndsInCarriageReturn(const LineText& line)
@@ -17,11 +19,29 @@ void WriteLine(OutputBuffer& out, char prefix, const LineText& line)
     }
 }
 
-void WriteHeader(OutputBuffer& out, const char* marker, const std::string& name)
+void WriteHeader(OutputBuffer& out, const char* marker, const std::string& name, const std::string& time)
 {
     out.Append(marker, 4);
     out.Append(HeaderName(name));
+    if (!time.empty()) {
+        out.Append('\t');
+        out.Append(time);
+    }
     out.Append('\n');
+}
+
+// Year, month and day of a day counted from 1970-01-01 (proleptic Gregorian).
+void CivilFromDays(int64_t days, int64_t& year, int& month, int& day)
+{
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
 }
 
 }  // namespace
@@ -43,6 +63,25 @@ bool FindLineEndPatchCannotCarry(const std::vector<Hunk>& hunks, const LineTable
         }
     }
     return false;
+}
+
+std::string HeaderTime(int64_t seconds, int32_t nanoseconds)
+{
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    int64_t year = 0;
+    int month = 0;
+    int day = 0;
+    CivilFromDays(days, year, month, day);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d.%09d +0000", static_cast<long long>(year), month,
+                  day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60),
+                  static_cast<int>(nanoseconds));
+    return text;
 }
 
 std::string HeaderName(const std::string& path)
@@ -81,13 +120,13 @@ std::string HeaderName(const std::string& path)
 }
 
 void WriteUnifiedDiff(OutputBuffer& out, const std::string& firstName, const std::string& secondName,
-                      const std::vector<Hunk>& hunks, const std::vector<DiffBlock>& changes, const LineTable& first,
-                      const LineTable& second)
+                      const std::string& firstTime, const std::string& secondTime, const std::vector<Hunk>& hunks,
+                      const std::vector<DiffBlock>& changes, const LineTable& first, const LineTable& second)
 {
     if (hunks.empty())
         return;
-    WriteHeader(out, "--- ", firstName);
-    WriteHeader(out, "+++ ", secondName);
+    WriteHeader(out, "--- ", firstName, firstTime);
+    WriteHeader(out, "+++ ", secondName, secondTime);
     for (const Hunk& hunk : hunks) {
         out.Append(HunkHeader(hunk));
         uint32_t line = hunk.firstStart;

@@ -25,8 +25,14 @@ bool FindLineEndPatchCannotCarry(const std::vector<Hunk>& hunks, const LineTable
 // a C-style quoted string.
 std::string HeaderName(const std::string& path);
 
-// Writes the headers and hunks. Context lines come from the first table;
-// a line without terminator is followed by "\ No newline at end of file".
+// A file's modification time for a header, in UTC as GNU diff writes it
+// with TZ=UTC: "2026-01-01 12:00:00.000000000 +0000".
+std::string HeaderTime(int64_t seconds, int32_t nanoseconds);
+
+// Writes the headers and hunks. Each header name ends with a tab and the
+// file's time (when given), so that 'patch' reads a name with spaces whole.
+// Context lines come from the first table; a line without terminator is
+// followed by "\ No newline at end of file".
 void WriteUnifiedDiff(OutputBuffer& out, const std::string& firstName, const std::string& secondName,
-                      const std::vector<Hunk>& hunks, const std::vector<DiffBlock>& changes, const LineTable& first,
-                      const LineTable& second);
+                      const std::string& firstTime, const std::string& secondTime, const std::vector<Hunk>& hunks,
+                      const std::vector<DiffBlock>& changes, const LineTable& first, const LineTable& second);
