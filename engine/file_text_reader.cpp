@@ -108,6 +108,55 @@ void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileTex
     text.size = out;
 }
 
+// A size of 0 may only mean that the system does not know it (the files of
+// /proc): such a file is read once, to its end, into a buffer that grows.
+FileText ReadToEnd(OpenFile& file, DiffErrors::Type unreadable)
+{
+    FileText text;
+    uint64_t capacity = kPieceSize;
+    text.bytes = AllocateEngineArray<char>(kPieceSize);
+    for (;;) {
+        if (text.size == capacity) {
+            if (capacity >= 0x80000000u)
+                throw DiffErrors::OutOfMemory;
+            capacity *= 2;
+            GrowEngineArray(text.bytes, capacity);
+        }
+        const int got =
+            runtime_io::Read(file.fd(), text.bytes.get() + text.size, static_cast<uint32_t>(capacity - text.size));
+        if (got < 0)
+            throw unreadable;
+        if (got == 0)
+            return text;
+        text.size += static_cast<uint32_t>(got);
+    }
+}
+
+// Expands the tabs of bytes already read.
+void ExpandTabsOf(const FileText& raw, uint32_t tabWidth, FileText& text)
+{
+    TabExpander measure{tabWidth};
+    uint64_t expanded = 0;
+    for (uint32_t i = 0; i < raw.size; ++i)
+        expanded += measure.Width(static_cast<unsigned char>(raw.bytes[i]));
+    if (expanded > 0xFFFFFFFFu)
+        throw DiffErrors::OutOfMemory;
+    text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(expanded));
+    TabExpander copy{tabWidth};
+    uint32_t out = 0;
+    for (uint32_t i = 0; i < raw.size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(raw.bytes[i]);
+        const uint32_t width = copy.Width(c);
+        if (c == '\t') {
+            for (uint32_t n = width; n > 0; --n)
+                text.bytes[out++] = ' ';
+        } else {
+            text.bytes[out++] = static_cast<char>(c);
+        }
+    }
+    text.size = out;
+}
+
 }  // namespace
 
 FileText ReadFileText(const char* path, int tabWidth, int side)
@@ -124,6 +173,13 @@ FileText ReadFileText(const char* path, int tabWidth, int side)
     uint64_t size = 0;
     if (!runtime_io::GetSize(path, &size))
         throw noInfo;
+    if (size == 0) {
+        FileText raw = ReadToEnd(file, unreadable);
+        if (tabWidth < 0)
+            return raw;
+        ExpandTabsOf(raw, static_cast<uint32_t>(tabWidth), text);
+        return text;
+    }
     if (tabWidth < 0) {
         ReadPlain(file, size, text, unreadable);
     } else {

@@ -135,6 +135,21 @@ TEST(ReadFileTextTest, MissingFileIsNotAReadError)
     }
 }
 
+#ifndef _WIN32
+// The system calls these files empty; they are read to their end all the same.
+TEST(ReadFileTextTest, FileOfUnknownSizeIsReadToItsEnd)
+{
+    for (int width : {-1, 4}) {
+        FileText text = ReadFileText("/proc/self/status", width, 0);
+        ASSERT_FALSE(text.missing);
+        const std::string bytes(text.bytes.get(), text.size);
+        EXPECT_EQ(bytes.compare(0, 5, "Name:"), 0) << bytes.substr(0, 40);
+        EXPECT_EQ(bytes.find('\t') != std::string::npos, width < 0);  // "Name:\t..."
+        EXPECT_GT(text.size, 100u);
+    }
+}
+#endif
+
 TEST(ReadFileTextTest, ReadsBinaryBytesUnchanged)
 {
     std::string bytes;
