@@ -91,8 +91,8 @@ private:
                 }
                 width = args_[next_++];
             }
-            if (!ParseCount(width, &options_.tabWidth))
-                error_ = "invalid tab width '" + width + "'";
+            if (!ParseCount(width, &options_.tabWidth) || options_.tabWidth > kMaxTabWidth)
+                error_ = "invalid tab width '" + width + "': use 0 to " + std::to_string(kMaxTabWidth);
             return;
         }
         if (name == "--ignore" || name == "--include") {
@@ -238,7 +238,7 @@ const char* HelpText()
            "      --ignore-line-endings   CR LF, LF and CR line ends compare equal\n"
            "  -w                          --ignore-all-space --ignore-line-endings\n"
            "      --expand-tabs=N         expand tabs to stops every N columns before\n"
-           "                              comparing (N = 0 drops tabs)\n"
+           "                              comparing (N = 0 drops tabs, at most 100)\n"
            "      --chars                 compare bytes instead of lines; takes no\n"
            "                              ignore option\n"
            "\n"

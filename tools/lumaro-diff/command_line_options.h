@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+// The widest tab stop --expand-tabs takes: wider ones only cost memory (a
+// tab of 2,147,483,647 columns made a 4-byte file take 6 GB).
+constexpr int kMaxTabWidth = 100;
+
 // How the outcome of a comparison is written.
 enum class OutputForm { Unified, Blocks, Brief };
 
