@@ -4,23 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/mdi_child_frame.h"
-#include "framework/mdi_frame.h"
+#include "tests/framework/test_mdi_frame.h"
 
 namespace {
-
-constexpr char kMainClass[] = "LumaroTest::MdiMain";
-constexpr char kChildClass[] = "LumaroTest::MdiChild";
-
-void RegisterTestClass(const char* name)
-{
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassA(&windowClass);
-}
 
 // An MDI frame whose menu has a Window menu listing the children, as the
 // program's frames do; the frames delete themselves when their windows go.
@@ -28,11 +14,8 @@ class MdiFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterTestClass(kMainClass);
-        RegisterTestClass(kChildClass);
-        main_ = new MdiFrame;
-        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr, kMainClass));
-        SetWindowPos(main_->Handle(), nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        main_ = test_mdi::CreateFrame();
+        ASSERT_TRUE(main_);
         menu_ = CreateMenu();
         windowMenu_ = CreatePopupMenu();
         AppendMenuA(windowMenu_, MF_STRING, 57648, "&New Window");
@@ -49,15 +32,7 @@ protected:
             DestroyWindow(main_->Handle());
     }
 
-    MdiChildFrame* AddChild()
-    {
-        auto* child = new MdiChildFrame;
-        if (!child->LoadFrame(2, WS_OVERLAPPEDWINDOW, main_, nullptr, kChildClass)) {
-            delete child;
-            return nullptr;
-        }
-        return child;
-    }
+    MdiChildFrame* AddChild() { return test_mdi::AddChild(main_); }
 
     // The Window menu's entries after its own commands: one a child.
     std::vector<std::string> WindowEntries() const

@@ -5,26 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/mdi_child_frame.h"
-#include "framework/mdi_frame.h"
 #include "resources/resource_ids.h"
 #include "shell/tab_panel_control_bar.h"
 #include "shell/window_list_dialog.h"
+#include "tests/framework/test_mdi_frame.h"
 
 namespace {
-
-constexpr char kMainClass[] = "LumaroTest::TabPanelMain";
-constexpr char kChildClass[] = "LumaroTest::TabPanelChild";
-
-void RegisterTestClass(const char* name)
-{
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassA(&windowClass);
-}
 
 // An MDI frame with the tab panel docked at its bottom; the frames delete
 // themselves when their windows go.
@@ -32,11 +18,8 @@ class TabPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterTestClass(kMainClass);
-        RegisterTestClass(kChildClass);
-        main_ = new MdiFrame;
-        ASSERT_TRUE(main_->LoadFrame(1, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, nullptr, nullptr, kMainClass));
-        SetWindowPos(main_->Handle(), nullptr, 0, 0, 600, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        main_ = test_mdi::CreateFrame();
+        ASSERT_TRUE(main_);
         bar_ = std::make_unique<CTabPanelControlBar>();
         ASSERT_TRUE(bar_->Create(*main_));
         main_->RecalcLayout();
@@ -51,11 +34,9 @@ protected:
 
     MdiChildFrame* AddChild(const std::string& title)
     {
-        auto* child = new MdiChildFrame;
-        if (!child->LoadFrame(2, WS_OVERLAPPEDWINDOW, main_, nullptr, kChildClass)) {
-            delete child;
+        MdiChildFrame* child = test_mdi::AddChild(main_);
+        if (!child)
             return nullptr;
-        }
         SetWindowTextA(child->Handle(), title.c_str());
         bar_->AddWindow(child);
         return child;
