@@ -33,8 +33,16 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
     const char* paths[2] = {firstPath, secondPath};
     bool absent[2] = {false, false};
     for (int side = 0; side < 2; ++side) {
-        FileText file = ReadFileText(paths[side], tabWidth, side);
+        FileText file;
+        try {
+            file = ReadFileText(paths[side], tabWidth, side);
+        } catch (const FileReadError& error) {
+            readFailure_ = FileReadFailure{side, error.reason};
+            throw error.code;
+        }
         absent[side] = file.missing;
+        if (file.missing && readFailure_.side < 0)
+            readFailure_ = FileReadFailure{side, file.whyMissing};
         ownedText_[side] = std::move(file.bytes);
         text_[side] = ownedText_[side].get();
         size_[side] = file.size;
@@ -49,6 +57,20 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
     if (missing != DiffErrors::None)
         throw missing;
     return result;
+}
+
+std::string DiffResults::FailureText(DiffErrors::Type code) const
+{
+    std::string text = DiffErrors::GetMessage(code);
+    const bool aboutAFile = code == DiffErrors::FirstFileMissing || code == DiffErrors::SecondFileMissing ||
+                            code == DiffErrors::FirstFileUnreadable || code == DiffErrors::SecondFileUnreadable ||
+                            code == DiffErrors::FirstFileNoInfo || code == DiffErrors::SecondFileNoInfo ||
+                            code == DiffErrors::BothFilesMissing;
+    if (!aboutAFile || readFailure_.reason.empty())
+        return text;
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text + ": " + readFailure_.reason + ".";
 }
 
 int DiffResults::CompareTexts(int engineKind, int flags, const char* first, uint32_t firstSize, const char* second,

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/diff_block.h"
 #include "engine/diff_errors.h"
 #include "engine/diff_lines.h"
 #include "engine/engine_memory.h"
+#include "engine/file_text_reader.h"
 
 // The outcome of one comparison: owns the two texts (when it read them) and
 // the engine, and answers the queries every display asks. Use once:
@@ -23,6 +25,13 @@ public:
     // flags, 1 when they differ. Throws DiffErrors::Type; after
     // FirstFileMissing or SecondFileMissing the comparison is complete.
     int LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth);
+    // After LoadAndCompare threw or found a file missing: which file could
+    // not be read and the system's reason (side -1 when every file was read).
+    const FileReadFailure& ReadFailure() const { return readFailure_; }
+    // The message for a code that LoadAndCompare threw, with the system's
+    // reason where a file was the cause: "the first file couldn't be read:
+    // Permission denied."
+    std::string FailureText(DiffErrors::Type code) const;
     // Compares two texts that the caller keeps alive as long as this object.
     int CompareTexts(int engineKind, int flags, const char* first, uint32_t firstSize, const char* second,
                      uint32_t secondSize);
@@ -51,4 +60,5 @@ private:
     EngineArray<char> ownedText_[2];
     const char* text_[2] = {nullptr, nullptr};
     uint32_t size_[2] = {0, 0};
+    FileReadFailure readFailure_;
 };

@@ -1,10 +1,20 @@
 #include "engine/file_text_reader.h"
 
+#include "engine/io_error.h"
 #include "engine/runtime_file_io.h"
 
 namespace {
 
 constexpr uint32_t kPieceSize = 16384;
+
+// Texts are indexed by 32 bits; the reason names the limit rather than
+// blaming memory that was never asked for.
+const char* const kTooLarge = "File too large (4 GiB or more)";
+
+[[noreturn]] void ThrowReadError(DiffErrors::Type code)
+{
+    throw FileReadError{code, IoErrorText(LastIoError())};
+}
 
 // Closes the descriptor on every way out.
 class OpenFile {
@@ -19,18 +29,21 @@ private:
     int fd_;
 };
 
-// Reads exactly count bytes unless the file ends or fails first.
-uint32_t ReadFully(int fd, char* buffer, uint32_t count)
+// Reads exactly count bytes. A file that fails, or ends early because it
+// shrank while being read, throws: half a file must never pass for the file.
+void ReadFully(int fd, char* buffer, uint32_t count, DiffErrors::Type unreadable)
 {
     uint32_t done = 0;
     while (done < count) {
         const uint32_t chunk = count - done > 0x40000000u ? 0x40000000u : count - done;
+        ClearIoError();
         const int got = runtime_io::Read(fd, buffer + done, chunk);
-        if (got <= 0)
-            break;
+        if (got < 0)
+            ThrowReadError(unreadable);
+        if (got == 0)
+            throw FileReadError{unreadable, "The file shrank while it was read"};
         done += static_cast<uint32_t>(got);
     }
-    return done;
 }
 
 // Tracks the output column while tabs are expanded.
@@ -58,11 +71,10 @@ struct TabExpander {
 void ReadPlain(OpenFile& file, uint64_t size, FileText& text, DiffErrors::Type unreadable)
 {
     if (size > 0xFFFFFFFFu)
-        throw DiffErrors::OutOfMemory;
+        throw FileReadError{unreadable, kTooLarge};
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(size));
     text.size = static_cast<uint32_t>(size);
-    if (ReadFully(file.fd(), text.bytes.get(), text.size) != text.size)
-        throw unreadable;
+    ReadFully(file.fd(), text.bytes.get(), text.size, unreadable);
 }
 
 void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileText& text, DiffErrors::Type unreadable)
@@ -73,16 +85,16 @@ void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileTex
     uint64_t expanded = 0;
     for (uint64_t left = size; left > 0;) {
         const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
-        if (ReadFully(file.fd(), piece.get(), want) != want)
-            throw unreadable;
+        ReadFully(file.fd(), piece.get(), want, unreadable);
         for (uint32_t i = 0; i < want; ++i)
             expanded += measure.Width(static_cast<unsigned char>(piece[i]));
         left -= want;
     }
     if (expanded > 0xFFFFFFFFu)
         throw DiffErrors::OutOfMemory;
+    ClearIoError();
     if (!runtime_io::SeekToStart(file.fd()))
-        throw unreadable;
+        ThrowReadError(unreadable);
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(expanded));
     // Second pass: copy. The output never exceeds what the first pass
     // measured, even if the file changed in between.
@@ -91,8 +103,7 @@ void ReadExpandingTabs(OpenFile& file, uint64_t size, uint32_t tabWidth, FileTex
     uint32_t out = 0;
     for (uint64_t left = size; left > 0 && out < limit;) {
         const uint32_t want = left < kPieceSize ? static_cast<uint32_t>(left) : kPieceSize;
-        if (ReadFully(file.fd(), piece.get(), want) != want)
-            throw unreadable;
+        ReadFully(file.fd(), piece.get(), want, unreadable);
         for (uint32_t i = 0; i < want && out < limit; ++i) {
             const unsigned char c = static_cast<unsigned char>(piece[i]);
             if (c == '\t') {
@@ -118,23 +129,26 @@ FileText ReadToEnd(OpenFile& file, DiffErrors::Type unreadable)
     for (;;) {
         if (text.size == capacity) {
             if (capacity >= 0x80000000u)
-                throw DiffErrors::OutOfMemory;
+                throw FileReadError{unreadable, kTooLarge};
             capacity *= 2;
             GrowEngineArray(text.bytes, capacity);
         }
+        ClearIoError();
         const int got =
             runtime_io::Read(file.fd(), text.bytes.get() + text.size, static_cast<uint32_t>(capacity - text.size));
         if (got < 0)
-            throw unreadable;
+            ThrowReadError(unreadable);
         if (got == 0)
             return text;
         text.size += static_cast<uint32_t>(got);
     }
 }
 
-// Expands the tabs of bytes already read.
-void ExpandTabsOf(const FileText& raw, uint32_t tabWidth, FileText& text)
+}  // namespace
+
+FileText ExpandTabs(const FileText& raw, uint32_t tabWidth)
 {
+    FileText text;
     TabExpander measure{tabWidth};
     uint64_t expanded = 0;
     for (uint32_t i = 0; i < raw.size; ++i)
@@ -155,30 +169,36 @@ void ExpandTabsOf(const FileText& raw, uint32_t tabWidth, FileText& text)
         }
     }
     text.size = out;
+    return text;
 }
-
-}  // namespace
 
 FileText ReadFileText(const char* path, int tabWidth, int side)
 {
     const DiffErrors::Type unreadable = side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable;
     const DiffErrors::Type noInfo = side == 0 ? DiffErrors::FirstFileNoInfo : DiffErrors::SecondFileNoInfo;
     FileText text;
+    ClearIoError();
     const int fd = runtime_io::OpenForReading(path);
     if (fd < 0) {
+        const IoError error = OpenFailureOf(path, LastIoError());
+        // Only a file that is not there is compared as missing; one that is
+        // there but denied, locked or unnamable is an error, never empty.
+        if (!MeansNotFound(error))
+            throw FileReadError{unreadable, IoErrorText(error)};
         text.missing = true;
+        text.whyMissing = IoErrorText(error);
         return text;
     }
     OpenFile file(fd);
     uint64_t size = 0;
-    if (!runtime_io::GetSize(path, &size))
-        throw noInfo;
+    ClearIoError();
+    if (!runtime_io::GetSize(fd, &size))
+        ThrowReadError(noInfo);
     if (size == 0) {
         FileText raw = ReadToEnd(file, unreadable);
         if (tabWidth < 0)
             return raw;
-        ExpandTabsOf(raw, static_cast<uint32_t>(tabWidth), text);
-        return text;
+        return ExpandTabs(raw, static_cast<uint32_t>(tabWidth));
     }
     if (tabWidth < 0) {
         ReadPlain(file, size, text, unreadable);

@@ -35,10 +35,10 @@ inline bool SeekToStart(int fd)
 {
     return _lseek(fd, 0, SEEK_SET) == 0;
 }
-inline bool GetSize(const char* path, uint64_t* size)
+inline bool GetSize(int fd, uint64_t* size)
 {
     struct _stati64 info;
-    if (_stati64(path, &info) != 0)
+    if (_fstati64(fd, &info) != 0)
         return false;
     *size = static_cast<uint64_t>(info.st_size);
     return true;
@@ -60,10 +60,10 @@ inline bool SeekToStart(int fd)
 {
     return lseek(fd, 0, SEEK_SET) == 0;
 }
-inline bool GetSize(const char* path, uint64_t* size)
+inline bool GetSize(int fd, uint64_t* size)
 {
     struct stat info;
-    if (stat(path, &info) != 0)
+    if (fstat(fd, &info) != 0)
         return false;
     *size = static_cast<uint64_t>(info.st_size);
     return true;

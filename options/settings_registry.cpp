@@ -30,6 +30,15 @@ private:
 
 // Reads exactly size bytes of a value of any type. A shorter or longer value
 // is unusable: taking its bytes would leave part of the slot stale.
+// A tab width beyond the limit would make every comparison allocate
+// gigabytes; such a value is damage, not a setting, and the default stays.
+bool IntegerCanBeLoaded(int slotNumber, std::int32_t value)
+{
+    if (slotNumber == static_cast<int>(IntegerSlot::ExpandTabsTo))
+        return value >= 0 && value <= kMaxExpandTabsTo;
+    return true;
+}
+
 bool ReadFixed(HKEY key, const std::string& name, void* out, DWORD size)
 {
     BYTE buffer[8] = {};
@@ -86,7 +95,7 @@ void CSettingsStore::LoadSettings()
         }
         case SlotKind::Integer: {
             std::int32_t value = 0;
-            if (ReadFixed(key.get(), name, &value, sizeof value))
+            if (ReadFixed(key.get(), name, &value, sizeof value) && IntegerCanBeLoaded(slot.number, value))
                 SetInteger(static_cast<IntegerSlot>(slot.number), value);
             break;
         }

@@ -8,6 +8,11 @@ constexpr int kStringSlotCount = 76;
 constexpr int kIntegerSlotCount = 68;
 constexpr int kRealSlotCount = 8;
 
+// The widest tab stop the program takes, as the options page allows: wider
+// ones only cost memory (a tab of 2,147,483,647 columns made a 4-byte file
+// take 6 GB). A stored value beyond it is not loaded.
+constexpr int kMaxExpandTabsTo = 255;
+
 enum class StringSlot : int {
     UnchangedFont = 0,
     ChangedFont = 1,

@@ -98,9 +98,11 @@ void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErr
             return;
         }
     } else {
+        // The message gives the system's reason where a file was the cause.
+        const std::string cause = results ? results->FailureText(error) : DiffErrors::GetMessage(error);
         delete results;
         std::string text = "While calculating the differences between \"" + std::string(first.c_str()) + "\", and \"" +
-                           second.c_str() + "\", " + DiffErrors::GetMessage(error);
+                           second.c_str() + "\", " + cause;
         if (services.showMessage)
             services.showMessage(text, "Lumaro", MB_ICONWARNING | MB_SETFOREGROUND);
         if (closeOnError_)

@@ -1,7 +1,17 @@
 // The results object: files, error codes, queries.
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
+
+#include "engine/io_error.h"
 
 #include "tests/engine/engine_test_helpers.h"
 
@@ -52,6 +62,74 @@ TEST(DiffResultsTest, BothMissingLeavesNoEngine)
     // The object is used up even though the run failed.
     EXPECT_EQ(LoadExpectingError(results, Missing().c_str(), Missing().c_str()), DiffErrors::AlreadyRun);
 }
+
+TEST(DiffResultsTest, MissingFileNamesTheSystemsReason)
+{
+    TempFile first("first.txt", "1\n");
+    DiffResults results;
+    const DiffErrors::Type code = LoadExpectingError(results, first.path(), Missing().c_str());
+    EXPECT_EQ(results.ReadFailure().side, 1);
+    EXPECT_FALSE(results.ReadFailure().reason.empty());
+    EXPECT_EQ(results.FailureText(code), "the second file couldn't be found: " + results.ReadFailure().reason + ".");
+}
+
+// A file that is there but cannot be read is an error, never a missing or
+// empty file: nothing is compared and the message gives the system's reason.
+TEST(DiffResultsTest, FileThatCannotBeReadIsAnErrorWithItsReason)
+{
+    TempFile present("present.txt", "1\n2\n");
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    std::vector<Case> cases = {{"a folder", testing::TempDir()},
+                               {"a name longer than the system takes", testing::TempDir() + std::string(300, 'n')}};
+#ifndef _WIN32
+    cases.push_back({"a path through a file", std::string(present.path()) + "/x"});
+#endif
+    for (const Case& c : cases) {
+        for (int side = 0; side < 2; ++side) {
+            DiffResults results;
+            const DiffErrors::Type code = LoadExpectingError(results, side == 0 ? c.path.c_str() : present.path(),
+                                                             side == 0 ? present.path() : c.path.c_str());
+            EXPECT_EQ(code, side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable) << c.what;
+            EXPECT_EQ(results.ReadFailure().side, side) << c.what;
+            EXPECT_FALSE(results.ReadFailure().reason.empty()) << c.what;
+            EXPECT_EQ(results.GetBlockCount(), 0u) << c.what;
+            EXPECT_NE(results.FailureText(code).find(results.ReadFailure().reason), std::string::npos) << c.what;
+        }
+    }
+}
+
+#ifdef _WIN32
+TEST(DiffResultsTest, FileHeldByAnotherProgramIsAnError)
+{
+    TempFile locked("locked.txt", "1\n");
+    TempFile present("present.txt", "1\n");
+    HANDLE held = CreateFileA(locked.path(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    DiffResults results;
+    const DiffErrors::Type code = LoadExpectingError(results, present.path(), locked.path());
+    CloseHandle(held);
+    EXPECT_EQ(code, DiffErrors::SecondFileUnreadable);
+    // The system's own words for a sharing violation (they differ between
+    // Windows versions), not errno's "Permission denied".
+    const std::string reason = IoErrorText(IoError{ERROR_SHARING_VIOLATION, true});
+    EXPECT_EQ(results.FailureText(code), "the second file couldn't be read: " + reason + ".");
+}
+#else
+TEST(DiffResultsTest, FileWithoutReadPermissionIsAnError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions deny nothing to root";
+    TempFile denied("denied.txt", "1\n");
+    TempFile present("present.txt", "1\n");
+    chmod(denied.path(), 0);
+    DiffResults results;
+    const DiffErrors::Type code = LoadExpectingError(results, denied.path(), present.path());
+    EXPECT_EQ(results.FailureText(code), "the first file couldn't be read: Permission denied.");
+}
+#endif
 
 TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun)
 {

@@ -25,7 +25,7 @@ const OptionsCase kValid[] = {
     {{"-wi", "--ignore-leading-space", "a", "b"}, 15, -1, false, OutputForm::Unified, 3},
     {{"--expand-tabs=4", "a", "b"}, 0, 4, false, OutputForm::Unified, 3},
     {{"--expand-tabs", "0", "a", "b"}, 0, 0, false, OutputForm::Unified, 3},
-    {{"--expand-tabs=100", "a", "b"}, 0, 100, false, OutputForm::Unified, 3},
+    {{"--expand-tabs=255", "a", "b"}, 0, 255, false, OutputForm::Unified, 3},
     {{"-u", "a", "b"}, 0, -1, false, OutputForm::Unified, 3},
     {{"-U", "0", "a", "b"}, 0, -1, false, OutputForm::Unified, 0},
     {{"-U10", "-u", "a", "b"}, 0, -1, false, OutputForm::Unified, 10},
@@ -114,11 +114,11 @@ const ErrorCase kInvalid[] = {
     {{"--unified=", "a", "b"}, "invalid context length ''"},
     {{"-U", "2147483648", "a", "b"}, "invalid context length '2147483648'"},
     {{"a", "b", "--expand-tabs"}, "option '--expand-tabs' requires a tab width"},
-    {{"--expand-tabs=-1", "a", "b"}, "invalid tab width '-1': use 0 to 100"},
-    {{"--expand-tabs=4x", "a", "b"}, "invalid tab width '4x': use 0 to 100"},
-    {{"--expand-tabs=101", "a", "b"}, "invalid tab width '101': use 0 to 100"},
-    {{"--expand-tabs=2147483647", "a", "b"}, "invalid tab width '2147483647': use 0 to 100"},
-    {{"--expand-tabs=99999999999999999999", "a", "b"}, "invalid tab width '99999999999999999999': use 0 to 100"},
+    {{"--expand-tabs=-1", "a", "b"}, "invalid tab width '-1': use 0 to 255"},
+    {{"--expand-tabs=4x", "a", "b"}, "invalid tab width '4x': use 0 to 255"},
+    {{"--expand-tabs=256", "a", "b"}, "invalid tab width '256': use 0 to 255"},
+    {{"--expand-tabs=2147483647", "a", "b"}, "invalid tab width '2147483647': use 0 to 255"},
+    {{"--expand-tabs=99999999999999999999", "a", "b"}, "invalid tab width '99999999999999999999': use 0 to 255"},
     {{"--blocks", "--brief", "a", "b"}, "options '--blocks' and '--brief' conflict"},
     {{"-U3", "--blocks", "a", "b"}, "options '-U' and '--blocks' conflict"},
     {{"--chars", "-i", "a", "b"}, "'--chars' compares bytes exactly and takes no ignore option"},
@@ -130,6 +130,7 @@ const ErrorCase kInvalid[] = {
     {{"-r", "--ignore", "a", "b"}, "option '--ignore' requires patterns, as in --ignore=*.obj;Debug\\"},
     {{"-r", "--quick=1", "a", "b"}, "option '--quick' doesn't allow an argument"},
     {{"-r", "--ignore-line-endings", "a", "b"}, "'-r' ignores line ends only together with all space; use '-w'"},
+    {{"-r", "-N", "a", "b"}, "'-r' lists entries found on one side only; '-N' does not apply"},
 };
 
 TEST(CommandLineOptions, InvalidArgumentLists)

@@ -14,6 +14,16 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failures=0
 
+# The system's words for a file that is not there and for a name too long
+# (Wine's, in the Windows build).
+if [ "$#" -gt 1 ]; then
+  not_found='File not found'
+  name_too_long='File name is too long'
+else
+  not_found='No such file or directory'
+  name_too_long='File name too long'
+fi
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -62,12 +72,40 @@ check "identical files, unified" 0 '' '' abc abc2
 check "identical files, brief" 0 '' '' --brief abc abc2
 check "empty files" 0 '' '' --blocks empty empty2
 check "different files, brief" 1 $'Files abc and axc differ\n' '' --brief abc axc
-check "first file missing" 2 $'inserted 0 0 0 3\n' $'lumaro-diff: the first file couldn\'t be found.\n' \
-  --blocks missing abc
 touch -d '2026-01-01 12:00:00 UTC' abc
-check "second file missing, unified" 2 $'--- abc\t2026-01-01 12:00:00.000000000 +0000\n+++ missing\t1970-01-01 00:00:00.000000000 +0000\n@@ -1,3 +0,0 @@\n-A\n-B\n-C\n' \
-  $'lumaro-diff: the second file couldn\'t be found.\n' abc missing
-check "both files missing" 2 '' $'lumaro-diff: Lumaro couldn\'t locate either file.\n' --blocks missing missing2
+# A file that is not there is an error, as in GNU diff, unless -N compares it
+# as empty; one that is there but cannot be read is always an error. Either
+# way the message names the file and gives the system's reason.
+check "first file missing" 2 '' "lumaro-diff: missing: $not_found"$'\n' --blocks missing abc
+check "both files missing" 2 '' "lumaro-diff: missing: $not_found"$'\n'"lumaro-diff: missing2: $not_found"$'\n' \
+  missing missing2
+check "-N: first file missing" 1 $'inserted 0 0 0 3\n' '' --blocks -N missing abc
+check "--new-file: second file missing, unified" 1 $'--- abc\t2026-01-01 12:00:00.000000000 +0000\n+++ missing\t1970-01-01 00:00:00.000000000 +0000\n@@ -1,3 +0,0 @@\n-A\n-B\n-C\n' \
+  '' abc missing --new-file
+check "-N: both files missing" 2 '' "lumaro-diff: missing: $not_found"$'\n'"lumaro-diff: missing2: $not_found"$'\n' \
+  -N missing missing2
+long_name=$(printf 'n%.0s' $(seq 300))
+check "name too long" 2 '' "lumaro-diff: $long_name: $name_too_long"$'\n' -N abc "$long_name"
+if [ "${#tool[@]}" -eq 1 ]; then
+  check "path through a file" 2 '' $'lumaro-diff: abc/x: Not a directory\n' -N abc/x abc
+  # Permissions deny nothing to root: run as nobody where that is possible.
+  put denied 'secret\n'
+  chmod 000 denied
+  as_user=()
+  if [ "$(id -u)" = 0 ] && setpriv --reuid=65534 --regid=65534 --clear-groups test -x "${tool[0]}" 2>/dev/null; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
+    chmod 777 "$work"
+    saved_tool=("${tool[@]}")
+    tool=("${as_user[@]}" "${saved_tool[@]}")
+    check "unreadable file" 2 '' $'lumaro-diff: denied: Permission denied\n' -N abc denied
+    check "unreadable file, brief" 2 '' $'lumaro-diff: denied: Permission denied\n' --brief denied abc
+    tool=("${saved_tool[@]}")
+  else
+    echo "note: unreadable-file cases skipped (root, and no way to run as another user)"
+  fi
+fi
 check "case differs" 1 $'changed 0 0 2 2\n' '' --blocks upper lower
 check "-i" 0 $'unchanged 0 0 2 2\n' '' --blocks -i upper lower
 check "blanks and CR LF differ" 1 $'changed 0 0 2 2\n' '' --blocks crlf lf

@@ -91,8 +91,8 @@ private:
                 }
                 width = args_[next_++];
             }
-            if (!ParseCount(width, &options_.tabWidth) || options_.tabWidth > kMaxTabWidth)
-                error_ = "invalid tab width '" + width + "': use 0 to " + std::to_string(kMaxTabWidth);
+            if (!ParseCount(width, &options_.tabWidth) || options_.tabWidth > kMaxExpandTabsTo)
+                error_ = "invalid tab width '" + width + "': use 0 to " + std::to_string(kMaxExpandTabsTo);
             return;
         }
         if (name == "--ignore" || name == "--include") {
@@ -112,7 +112,7 @@ private:
         }
         if (hasValue) {
             if (flag != 0 || name == "--chars" || name == "--blocks" || name == "--brief" || name == "--help" ||
-                name == "--version" || name == "--quick" || name == "--no-recurse") {
+                name == "--version" || name == "--quick" || name == "--no-recurse" || name == "--new-file") {
                 error_ = "option '" + name + "' doesn't allow an argument";
             } else {
                 error_ = "unknown option '" + name + "'";
@@ -127,6 +127,8 @@ private:
             SetForm(OutputForm::Blocks, name);
         } else if (name == "--brief") {
             SetForm(OutputForm::Brief, name);
+        } else if (name == "--new-file") {
+            options_.newFile = true;
         } else if (name == "--quick") {
             options_.quick = true;
             folderOption_ = name;
@@ -151,6 +153,7 @@ private:
             case 'i': options_.flags |= DiffConstants::IgnoreCase; break;
             case 'w': options_.flags |= DiffConstants::IgnoreAll | DiffConstants::IgnoreLineEndings; break;
             case 'r': options_.folders = true; break;
+            case 'N': options_.newFile = true; break;
             case 'u': SetForm(OutputForm::Unified, "-u"); break;
             case 'U': {
                 SetForm(OutputForm::Unified, "-U");
@@ -186,6 +189,8 @@ private:
         if (options_.folders) {
             if (options_.characters) {
                 error_ = "'-r' compares folders by lines; '--chars' does not apply";
+            } else if (options_.newFile) {
+                error_ = "'-r' lists entries found on one side only; '-N' does not apply";
             } else if (!formOption_.empty()) {
                 error_ = "'-r' lists one row per entry; '" + formOption_ + "' does not apply";
             } else if ((options_.flags & DiffConstants::IgnoreLineEndings) &&
@@ -238,9 +243,10 @@ const char* HelpText()
            "      --ignore-line-endings   CR LF, LF and CR line ends compare equal\n"
            "  -w                          --ignore-all-space --ignore-line-endings\n"
            "      --expand-tabs=N         expand tabs to stops every N columns before\n"
-           "                              comparing (N = 0 drops tabs, at most 100)\n"
+           "                              comparing (N = 0 drops tabs, at most 255)\n"
            "      --chars                 compare bytes instead of lines; takes no\n"
            "                              ignore option\n"
+           "  -N, --new-file              compare a missing FIRST or SECOND as empty\n"
            "\n"
            "Output:\n"
            "  -u, -U N, --unified[=N]     unified diff with N lines of context (default 3);\n"
@@ -267,8 +273,9 @@ const char* HelpText()
            "outside printable ASCII). With --expand-tabs the expanded bytes are counted\n"
            "and shown.\n"
            "\n"
-           "Only regular files are compared. A missing FIRST or SECOND is compared as\n"
-           "empty: the outcome is shown, then the error.\n"
+           "Only regular files are compared. A file that cannot be read is an error: its\n"
+           "name and the system's reason are shown and nothing is compared. So is a\n"
+           "missing file, unless -N is given.\n"
            "\n"
            "Folders (-r, the Windows build only): one line per entry of either tree, in\n"
            "the order the folder window lists them:\n"

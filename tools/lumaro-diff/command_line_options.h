@@ -2,9 +2,7 @@
 #include <string>
 #include <vector>
 
-// The widest tab stop --expand-tabs takes: wider ones only cost memory (a
-// tab of 2,147,483,647 columns made a 4-byte file take 6 GB).
-constexpr int kMaxTabWidth = 100;
+#include "options/settings_slots.h"
 
 // How the outcome of a comparison is written.
 enum class OutputForm { Unified, Blocks, Brief };
@@ -13,6 +11,7 @@ enum class OutputForm { Unified, Blocks, Brief };
 struct CommandLineOptions {
     int flags = 0;            // DiffConstants::Flags
     int tabWidth = -1;        // below 0: the files are compared as they are
+    bool newFile = false;     // -N: a missing file is compared as empty
     bool characters = false;  // the byte engine instead of the line engine
     OutputForm form = OutputForm::Unified;
     int context = 3;  // lines of context around unified hunks

@@ -11,6 +11,7 @@
 
 #include "engine/diff_errors.h"
 #include "engine/diff_results.h"
+#include "engine/file_text_reader.h"
 #include "tools/lumaro-diff/block_list_writer.h"
 #include "tools/lumaro-diff/block_states.h"
 #include "tools/lumaro-diff/byte_run_writer.h"
@@ -60,42 +61,56 @@ void Report(std::FILE* err, const std::string& message)
     std::fprintf(err, "lumaro-diff: %s\n", message.c_str());
 }
 
-bool SideMissing(int side, int code)
-{
-    return code == (side == 0 ? DiffErrors::FirstFileMissing : DiffErrors::SecondFileMissing);
-}
-
 std::string CannotCarryMessage(const std::string& path, uint32_t line)
 {
     return path + ": line " + std::to_string(uint64_t{line} + 1) +
            " ends in a lone CR or in LF CR, which a unified diff cannot carry; use --blocks";
 }
 
-// A file read again as it is, for --expand-tabs: the engine holds the
-// expanded text, but the unified diff must show the bytes 'patch' will
-// meet. Expanding tabs never moves a line boundary of a file that 'patch'
-// can take, so line n of the engine is line n here.
-std::string LoadOriginalLines(const CommandLineOptions& options, const DiffResults& results, int side, int missingCode,
-                              std::unique_ptr<TextLines>* lines)
+// The two files as read once: with --expand-tabs the engine compares the
+// expanded bytes and the unified diff shows the bytes of the file, both
+// from this one reading, so that a file rewritten meanwhile cannot mix
+// into the output.
+struct ReadFiles {
+    FileText original[2];
+    FileText expanded[2];
+
+    const FileText& Compared(int side, bool expanding) const { return expanding ? expanded[side] : original[side]; }
+};
+
+// Reads both files and reports every one that cannot be compared. False
+// when the comparison cannot go on.
+bool ReadBoth(const CommandLineOptions& options, ReadFiles& files, std::FILE* err)
 {
-    const std::string& path = side == 0 ? options.firstPath : options.secondPath;
-    std::vector<char> bytes;
-    if (!SideMissing(side, missingCode) && !ReadWholeFile(path, &bytes)) {
-        return DiffErrors::GetMessage(side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable);
+    const std::string* paths[2] = {&options.firstPath, &options.secondPath};
+    bool readable = true;
+    for (int side = 0; side < 2; ++side) {
+        try {
+            files.original[side] = ReadFileText(paths[side]->c_str(), -1, side);
+            if (files.original[side].missing && !options.newFile) {
+                Report(err, *paths[side] + ": " + files.original[side].whyMissing);
+                readable = false;
+            }
+            if (options.tabWidth >= 0)
+                files.expanded[side] = ExpandTabs(files.original[side], static_cast<uint32_t>(options.tabWidth));
+        } catch (const FileReadError& error) {
+            Report(err, *paths[side] + ": " + error.reason);
+            readable = false;
+        } catch (DiffErrors::Type code) {
+            Report(err, *paths[side] + ": " + DiffErrors::GetMessage(code));
+            readable = false;
+        }
     }
-    lines->reset(new TextLines(std::move(bytes)));
-    const TextLines& table = **lines;
-    if (table.Count() == results.GetLineCount(side))
-        return std::string();
-    for (uint32_t line = 0; line < table.Count(); ++line) {
-        const LineText text = table.Line(line);
-        if (text.data[text.size - 1] == '\r')
-            return CannotCarryMessage(path, line);
+    if (readable && files.original[0].missing && files.original[1].missing) {
+        // Even -N needs one file to compare.
+        for (int side = 0; side < 2; ++side)
+            Report(err, *paths[side] + ": " + files.original[side].whyMissing);
+        readable = false;
     }
-    return path + ": the file changed while it was compared";
+    return readable;
 }
 
-std::string WriteUnified(const CommandLineOptions& options, const DiffResults& results, int missingCode,
+std::string WriteUnified(const CommandLineOptions& options, const DiffResults& results, const ReadFiles& files,
                          OutputBuffer& out)
 {
     if (results.GetResult() == 0)
@@ -108,10 +123,13 @@ std::string WriteUnified(const CommandLineOptions& options, const DiffResults& r
     const LineTable* tables[2] = {&engineLines[0], &engineLines[1]};
     std::unique_ptr<TextLines> originalLines[2];
     if (options.tabWidth >= 0) {
+        // Expanding tabs never moves a line boundary, so line n of the
+        // engine is line n of the file as it is.
         for (int side = 0; side < 2; ++side) {
-            const std::string problem = LoadOriginalLines(options, results, side, missingCode, &originalLines[side]);
-            if (!problem.empty())
-                return problem;
+            const FileText& original = files.original[side];
+            originalLines[side].reset(new TextLines(original.bytes.get(), original.size));
+            if (originalLines[side]->Count() != results.GetLineCount(side))
+                return DiffErrors::GetMessage(DiffErrors::TablesInconsistent);
             tables[side] = originalLines[side].get();
         }
     }
@@ -126,7 +144,7 @@ std::string WriteUnified(const CommandLineOptions& options, const DiffResults& r
 
 // Writes the outcome of a complete comparison in the chosen form. Returns
 // a message when it cannot be written, else an empty string.
-std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& results, int missingCode,
+std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& results, const ReadFiles& files,
                          OutputBuffer& out)
 {
     switch (options.form) {
@@ -150,7 +168,7 @@ std::string WriteOutcome(const CommandLineOptions& options, const DiffResults& r
         WriteByteRuns(out, results);
         return std::string();
     }
-    return WriteUnified(options, results, missingCode, out);
+    return WriteUnified(options, results, files, out);
 }
 
 }  // namespace
@@ -164,26 +182,28 @@ int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* 
         }
     }
 
+    ReadFiles files;
+    if (!ReadBoth(options, files, err))
+        return 2;
+    const bool expanding = options.tabWidth >= 0;
+    const FileText& first = files.Compared(0, expanding);
+    const FileText& second = files.Compared(1, expanding);
     DiffResults results;
-    int code = DiffErrors::None;
     try {
-        results.LoadAndCompare(options.characters ? DiffResults::Characters : DiffResults::Lines, options.flags,
-                               options.firstPath.c_str(), options.secondPath.c_str(), options.tabWidth);
+        results.CompareTexts(options.characters ? DiffResults::Characters : DiffResults::Lines, options.flags,
+                             first.bytes.get(), first.size, second.bytes.get(), second.size);
     } catch (DiffErrors::Type thrown) {
-        code = thrown;
+        Report(err, DiffErrors::GetMessage(thrown));
+        return 2;
     } catch (...) {
-        code = DiffErrors::Fatal;
-    }
-    // With exactly one file missing the comparison is still complete.
-    if (code != DiffErrors::None && code != DiffErrors::FirstFileMissing && code != DiffErrors::SecondFileMissing) {
-        Report(err, DiffErrors::GetMessage(code));
+        Report(err, DiffErrors::GetMessage(DiffErrors::Fatal));
         return 2;
     }
 
     OutputBuffer buffer(out);
     std::string problem;
     try {
-        problem = WriteOutcome(options, results, code, buffer);
+        problem = WriteOutcome(options, results, files, buffer);
     } catch (DiffErrors::Type thrown) {
         problem = DiffErrors::GetMessage(thrown);
     } catch (const std::bad_alloc&) {
@@ -196,9 +216,7 @@ int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* 
         Report(err, std::string("write error: ") + std::strerror(buffer.ErrorNumber()));
     if (!problem.empty())
         Report(err, problem);
-    if (code != DiffErrors::None)
-        Report(err, DiffErrors::GetMessage(code));
-    if (!written || !problem.empty() || code != DiffErrors::None)
+    if (!written || !problem.empty())
         return 2;
     return results.GetResult();
 }

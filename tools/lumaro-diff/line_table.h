@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class DiffResults;
@@ -32,20 +31,18 @@ private:
     int side_;
 };
 
-// The lines of a text held here, split where the line engine splits them.
+// The lines of a text that the caller keeps alive, split where the line
+// engine splits them.
 class TextLines : public LineTable {
 public:
-    explicit TextLines(std::vector<char> text);
+    TextLines(const char* text, size_t size);
     uint32_t Count() const override { return static_cast<uint32_t>(starts_.size() - 1); }
     LineText Line(uint32_t index) const override
     {
-        return LineText{text_.data() + starts_[index], static_cast<uint32_t>(starts_[index + 1] - starts_[index])};
+        return LineText{text_ + starts_[index], static_cast<uint32_t>(starts_[index + 1] - starts_[index])};
     }
 
 private:
-    std::vector<char> text_;
+    const char* text_;
     std::vector<size_t> starts_;  // one entry per line, then the end of the text
 };
-
-// Reads a whole file as bytes. False when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<char>* bytes);
