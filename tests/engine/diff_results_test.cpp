@@ -1,9 +1,11 @@
 // The results object: files, error codes, queries.
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
+#include <io.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,7 +84,19 @@ TEST(DiffResultsTest, FileThatCannotBeReadIsAnErrorWithItsReason)
         const char* what;
         std::string path;
     };
+    // Sizes are 32-bit: a (sparse) file over 4 GiB is refused as too large,
+    // not as out of memory, before anything is allocated.
+    const std::string huge = testing::TempDir() + "huge.bin";
+    std::FILE* file = std::fopen(huge.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+#ifdef _WIN32
+    ASSERT_EQ(_chsize_s(_fileno(file), 0x100000005LL), 0);
+#else
+    ASSERT_EQ(ftruncate(fileno(file), 0x100000005LL), 0);
+#endif
+    std::fclose(file);
     std::vector<Case> cases = {{"a folder", testing::TempDir()},
+                               {"a file of 4 GiB or more", huge},
                                {"a name longer than the system takes", testing::TempDir() + std::string(300, 'n')}};
 #ifndef _WIN32
     cases.push_back({"a path through a file", std::string(present.path()) + "/x"});
@@ -99,6 +113,7 @@ TEST(DiffResultsTest, FileThatCannotBeReadIsAnErrorWithItsReason)
             EXPECT_NE(results.FailureText(code).find(results.ReadFailure().reason), std::string::npos) << c.what;
         }
     }
+    std::remove(huge.c_str());
 }
 
 #ifdef _WIN32

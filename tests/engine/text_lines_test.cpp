@@ -135,6 +135,22 @@ TEST(ReadFileTextTest, MissingFileIsNotAReadError)
     }
 }
 
+// A tab width that would blow a text past what 32-bit sizes hold is refused
+// as out of memory, worked out before anything is allocated.
+TEST(ReadFileTextTest, ExpansionBeyondFourGigabytesIsOutOfMemory)
+{
+    FileText raw;
+    raw.size = 17000000;  // 17,000,000 tabs of 255 columns: 4.3 GB
+    raw.bytes = AllocateEngineArray<char>(raw.size);
+    std::memset(raw.bytes.get(), '\t', raw.size);
+    try {
+        ExpandTabs(raw, 255);
+        ADD_FAILURE() << "expanded";
+    } catch (DiffErrors::Type code) {
+        EXPECT_EQ(code, DiffErrors::OutOfMemory);
+    }
+}
+
 #ifndef _WIN32
 // The system calls these files empty; they are read to their end all the same.
 TEST(ReadFileTextTest, FileOfUnknownSizeIsReadToItsEnd)

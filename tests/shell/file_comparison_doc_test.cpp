@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/diff_errors.h"
+#include "engine/io_error.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
@@ -119,31 +120,50 @@ TEST_F(FileComparisonDocTest, MissingFilesShowNoMessage)
     delete doc;
 }
 
-TEST_F(FileComparisonDocTest, OtherErrorsAreReportedInAMessageBox)
+// A file that is there but cannot be read is never taken for a missing one
+// ("File not found" in its panel): the message names it and gives the reason.
+TEST_F(FileComparisonDocTest, FilesThatCannotBeReadAreReportedWithTheirReason)
 {
-    bool deleted = false;
-    auto* doc = new ObservedDoc(deleted);
-    std::string second = Write("b.txt", "two\n");
+    std::string present = Write("b.txt", "two\n");
     // A (sparse) file over 4 GiB cannot be compared: sizes are 32-bit.
-    std::string first = folder_ + "\\huge.txt";
-    files_.push_back(first);
-    HANDLE file = CreateFileA(first.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::string huge = folder_ + "\\huge.txt";
+    files_.push_back(huge);
+    HANDLE file = CreateFileA(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     LARGE_INTEGER size;
     size.QuadPart = 0x100000001LL;
     ASSERT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file));
     CloseHandle(file);
+    // Held open by another program that shares nothing.
+    std::string locked = Write("locked.txt", "one\n");
+    HANDLE held = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-    long error = doc->CompareFiles(first.c_str(), second.c_str(), -1, 0, 0);
-    EXPECT_EQ(error, DiffErrors::OutOfMemory);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0].caption, "Lumaro");
-    EXPECT_EQ(messages_[0].style, static_cast<UINT>(MB_ICONWARNING | MB_SETFOREGROUND));
-    EXPECT_EQ(messages_[0].text, "While calculating the differences between \"" + first + "\", and \"" + second +
-                                     "\", " + DiffErrors::GetMessage(static_cast<int>(error)));
-    EXPECT_EQ(doc->GetResults(), nullptr);
-    EXPECT_FALSE(deleted);  // CompareFiles never closes the document
-    delete doc;
+    const struct {
+        std::string first, second;
+        DiffErrors::Type error;
+        std::string cause;
+    } cases[] = {
+        {huge, present, DiffErrors::FirstFileUnreadable,
+         "the first file couldn't be read: File too large (4 GiB or more)."},
+        {present, locked, DiffErrors::SecondFileUnreadable,
+         "the second file couldn't be read: " + IoErrorText(IoError{ERROR_SHARING_VIOLATION, true}) + "."},
+    };
+    for (const auto& c : cases) {
+        messages_.clear();
+        bool deleted = false;
+        auto* doc = new ObservedDoc(deleted);
+        EXPECT_EQ(doc->CompareFiles(c.first.c_str(), c.second.c_str(), -1, 0, 0), c.error) << c.cause;
+        ASSERT_EQ(messages_.size(), 1u) << c.cause;
+        EXPECT_EQ(messages_[0].caption, "Lumaro");
+        EXPECT_EQ(messages_[0].style, static_cast<UINT>(MB_ICONWARNING | MB_SETFOREGROUND));
+        EXPECT_EQ(messages_[0].text, "While calculating the differences between \"" + c.first + "\", and \"" +
+                                         c.second + "\", " + c.cause);
+        EXPECT_EQ(doc->GetResults(), nullptr);
+        EXPECT_FALSE(deleted);  // CompareFiles never closes the document
+        delete doc;
+    }
+    CloseHandle(held);
 }
 
 TEST_F(FileComparisonDocTest, IgnoringCaseMakesFilesIdentical)
