@@ -84,6 +84,8 @@ check "--new-file: second file missing, unified" 1 $'--- abc\t2026-01-01 12:00:0
   '' abc missing --new-file
 check "-N: both files missing" 2 '' "lumaro-diff: missing: $not_found"$'\n'"lumaro-diff: missing2: $not_found"$'\n' \
   -N missing missing2
+put 'жук.txt' 'A\nB\nC\n'
+check "a name outside the system's code page" 0 '' '' жук.txt abc2
 long_name=$(printf 'n%.0s' $(seq 300))
 check "name too long" 2 '' "lumaro-diff: $long_name: $name_too_long"$'\n' -N abc "$long_name"
 if [ "${#tool[@]}" -eq 1 ]; then
