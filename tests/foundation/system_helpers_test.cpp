@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/file_text_glyphs.h"
 #include "foundation/handle_helpers.h"
 #include "foundation/kx_exceptions.h"
 #include "foundation/system_error_text.h"
@@ -49,4 +50,25 @@ TEST(DeleteGdiObject, DeletesRealObjectsAndIgnoresNull)
     ASSERT_EQ(static_cast<DWORD>(OBJ_BRUSH), GetObjectType(brush));
     DeleteGdiObject(brush);
     EXPECT_EQ(0u, GetObjectType(brush));
+}
+
+// File text keeps one character per byte, as the system's single-byte code
+// page shows it, although the program's own code page may be UTF-8.
+TEST(FileTextGlyphs, OneCharacterPerByteInTheSystemsCodePage)
+{
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    const std::wstring glyphs = FileTextGlyphs(every.data(), static_cast<int>(every.size()));
+    ASSERT_EQ(glyphs.size(), every.size());
+    EXPECT_EQ(glyphs[size_t{'A'}], L'A');
+    EXPECT_EQ(glyphs[size_t{'\t'}], L'\t');
+    CPINFO info;
+    ASSERT_TRUE(GetCPInfo(FileTextCodePage(), &info));
+    EXPECT_EQ(info.MaxCharSize, 1u);
+    if (FileTextCodePage() == 1252) {
+        EXPECT_EQ(glyphs[0x80], L'\x20AC');  // the euro sign
+        EXPECT_EQ(glyphs[0xE9], L'\xE9');    // e acute, not half of a UTF-8 pair
+    }
+    EXPECT_TRUE(FileTextGlyphs(nullptr, 0).empty());
 }
