@@ -238,6 +238,20 @@ for context in 0 3 10; do
   like_gnu "larger pair, -U $context" -U "$context"
 done
 
+# ---- One reading -----------------------------------------------------------
+# With --expand-tabs the unified diff shows the bytes that were compared, not
+# the file read again afterwards: /proc/self/status, read again, would show
+# the memory the comparison took (here over 37 MB) in its VmHWM line.
+if [ "${#tool[@]}" -eq 1 ] && [ -r /proc/self/status ]; then
+  awk 'BEGIN { for (i = 0; i < 3000000; i++) print "line " i }' >many
+  "${tool[@]}" --expand-tabs=8 -U 0 /proc/self/status many >status.diff 2>err
+  peak=$(awk '/^-VmHWM:/ { print $2 }' status.diff)
+  if [ -z "$peak" ] || [ "$peak" -ge 37000 ]; then
+    fail "--expand-tabs output read the file again: VmHWM '$peak' kB, $(cat err)"
+  fi
+  rm -f many
+fi
+
 # ---- Names with spaces ----------------------------------------------------------
 # patch takes the file to change from the headers: a name with spaces is read
 # whole up to the tab before its time.
