@@ -34,9 +34,11 @@ public:
     // whatever else it failed with, as a listing on this thread would.
     void Finish();
 
-    // After Finish, also after a failure: the entries found.
+    // After Finish, also after a failure: the entries found and the folders
+    // that could not be listed.
     std::vector<std::string>& Entries() { return list_.Entries(); }
     std::vector<EntryInfo>& Infos() { return list_.Infos(); }
+    std::vector<FileList::Failure>& Failures() { return list_.Failures(); }
 
 private:
     void Run();

@@ -71,6 +71,7 @@ void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurs
 {
     entries_.clear();
     infos_.clear();
+    failures_.clear();
     listFolders_ = listFolders;
     recurse_ = recurse;
     ignoreFilter_ = ignoreFilter;
@@ -126,7 +127,14 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
                                     nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (first == INVALID_HANDLE_VALUE) {
         const DWORD systemError = GetLastError();
-        throw Error{Error::CannotList, searchSpecification, systemError};
+        // Nothing of the tree can be listed: the caller tells why.
+        if (relativePrefix.empty())
+            throw Error{Error::CannotList, folderPath, systemError};
+        // One sub-folder that cannot be listed leaves the rest of the tree
+        // as it is.
+        failures_.push_back({folderPath, relativePrefix, systemError});
+        walkPath_.pop_back();
+        return;
     }
     SearchHandle search(first);
     do {
@@ -148,10 +156,10 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
             Walk(folderPath + name, relativePrefix + name,
                  throughLink || (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);
     } while (FindNextFileA(search.Get(), &found));
-    // A listing cut short is an error, not the end of the folder.
+    // A listing cut short is a failure, not the end of the folder.
     const DWORD systemError = GetLastError();
     if (systemError != ERROR_NO_MORE_FILES)
-        throw Error{Error::CannotList, searchSpecification, systemError};
+        failures_.push_back({folderPath, relativePrefix, systemError});
 
     walkPath_.pop_back();
 }

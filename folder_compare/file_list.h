@@ -8,21 +8,32 @@
 
 // The flat listing of one folder tree: relative paths in pre-order, folders
 // ending in a backslash, filtered by their own names, each with what the
-// listing told of it. Runs on the folder comparison worker.
+// listing told of it. A sub-folder that cannot be listed is recorded and
+// skipped, and the walk goes on with the rest of the tree. Runs on the
+// folder comparison worker.
 class FileList {
 public:
-    // Thrown out of Scan.
+    // Thrown out of Scan when the walk cannot start or is stopped.
     struct Error {
         enum Code : int32_t { CannotList = 0, Stopped = 2 };
         int32_t code = CannotList;
-        std::string text;          // CannotList: the search specification that failed
-        uint32_t systemError = 0;  // CannotList: GetLastError after it
+        std::string folder;        // CannotList: the folder as walked (ending in a separator, ":" or empty)
+        uint32_t systemError = 0;  // CannotList: GetLastError after its search failed
+    };
+
+    // A folder whose listing failed, at its start or part way through.
+    struct Failure {
+        std::string folder;    // as walked, ending in a separator
+        std::string relative;  // relative path ending in a backslash; empty for the scanned folder
+        uint32_t systemError = 0;
     };
 
     // stop: tested before each entry (borrowed).
     explicit FileList(StopSignal& stop);
 
-    // Empties the list, then walks the tree from folderPath. Throws Error.
+    // Empties the list and the failures, then walks the tree from
+    // folderPath. Throws Error when folderPath itself cannot be listed, or
+    // when stopped; entries listed before stay.
     void Scan(const std::string& folderPath, bool listFolders, bool recurse, const std::string& ignoreFilter,
               const std::string& includeFilter);
 
@@ -31,6 +42,8 @@ public:
     std::vector<EntryInfo>& Infos() { return infos_; }
     const std::vector<std::string>& Entries() const { return entries_; }
     size_t Count() const { return entries_.size(); }
+    // The folders that could not be listed, in the order met.
+    std::vector<Failure>& Failures() { return failures_; }
 
 private:
     // Tells a folder that leads back to one of the folders being walked.
@@ -60,6 +73,7 @@ private:
     std::string includeFilter_;
     std::vector<std::string> entries_;
     std::vector<EntryInfo> infos_;
+    std::vector<Failure> failures_;
     std::vector<WalkedFolder> walkPath_;  // folders being walked, root first
     bool listFolders_ = false;
     bool recurse_ = false;

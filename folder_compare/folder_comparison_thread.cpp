@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <new>
 
 #include "engine/diff_constants.h"
@@ -12,8 +14,10 @@
 #include "folder_compare/background_scan.h"
 #include "folder_compare/entry_info_windows.h"
 #include "folder_compare/file_list.h"
+#include "folder_compare/file_pair_bytes.h"
 #include "folder_compare/pair_comparer.h"
 #include "foundation/kx_exceptions.h"
+#include "foundation/system_error_text.h"
 #include "options/settings_store.h"
 
 namespace {
@@ -43,35 +47,51 @@ const char* MatchingFailureText()
     }
 }
 
-// Whether two files hold the same bytes, read side by side in blocks and
-// stopping at the first difference. False when either cannot be read.
-// blocks: room for two blocks, kept by the caller from pair to pair.
-bool HaveSameBytes(const std::string& firstPath, const std::string& secondPath, std::vector<char>& blocks)
+// The system's reason for an error code, as a failure tells it.
+std::string SystemReason(uint32_t code)
 {
-    static constexpr DWORD kBlock = 64 * 1024;
-    blocks.resize(2 * kBlock);
-    char* const block[2] = {blocks.data(), blocks.data() + kBlock};
-    HANDLE files[2];
-    const std::string* paths[2] = {&firstPath, &secondPath};
-    for (int side = 0; side < 2; ++side)
-        files[side] = CreateFileA(paths[side]->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    bool same = files[0] != INVALID_HANDLE_VALUE && files[1] != INVALID_HANDLE_VALUE;
-    while (same) {
-        DWORD read[2] = {0, 0};
-        for (int side = 0; side < 2 && same; ++side)
-            same = ReadFile(files[side], block[side], kBlock, &read[side], nullptr) != FALSE;
-        if (!same || read[0] != read[1] || std::memcmp(block[0], block[1], read[0]) != 0) {
-            same = false;
-            break;
-        }
-        if (read[0] == 0)
-            break;
+    return TrimmedReason(GetSystemErrorText(code).c_str());
+}
+
+bool MeansNotFound(uint32_t code)
+{
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
+// A folder as a failure names it: as walked, without its final separator.
+std::string FolderAsNamed(const std::string& walked)
+{
+    if (walked.size() > 1 && (walked.back() == '\\' || walked.back() == '/') && walked[walked.size() - 2] != ':')
+        return walked.substr(0, walked.size() - 1);
+    return walked;
+}
+
+// What the engine's failure to compare two files says: which file could not
+// be read and why, or that the comparison itself failed.
+void AddEngineFailure(DiffErrors::Type code, const DiffResults& texts, const std::string& firstPath,
+                      const std::string& secondPath, std::vector<FolderFailure>& failures)
+{
+    int side = -1;
+    switch (code) {
+    case DiffErrors::FirstFileMissing:
+    case DiffErrors::FirstFileUnreadable:
+    case DiffErrors::FirstFileNoInfo: side = 0; break;
+    case DiffErrors::SecondFileMissing:
+    case DiffErrors::SecondFileUnreadable:
+    case DiffErrors::SecondFileNoInfo: side = 1; break;
+    default: break;
     }
-    for (HANDLE file : files)
-        if (file != INVALID_HANDLE_VALUE)
-            CloseHandle(file);
-    return same;
+    const FileReadFailure& read = texts.ReadFailure();
+    const std::string reason =
+        TrimmedReason(read.side >= 0 && !read.reason.empty() ? read.reason : DiffErrors::GetMessage(code));
+    if (code == DiffErrors::BothFilesMissing) {
+        failures.push_back({FolderFailure::FileUnreadable, firstPath, std::string(), reason});
+        failures.push_back({FolderFailure::FileUnreadable, secondPath, std::string(), reason});
+    } else if (side >= 0) {
+        failures.push_back({FolderFailure::FileUnreadable, side == 0 ? firstPath : secondPath, std::string(), reason});
+    } else {
+        failures.push_back({FolderFailure::FilesNotCompared, firstPath, secondPath, reason});
+    }
 }
 
 }  // namespace
@@ -167,7 +187,7 @@ bool CFolderComparisonThread::FolderIsMissing(const std::string& folder)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path)
+EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path, uint32_t* systemError)
 {
     std::string name = path;
     if (EndsInSeparator(name))
@@ -175,45 +195,90 @@ EntryInfo CFolderComparisonThread::ReadEntryInfo(const std::string& path)
     // The attributes give what a search would, without opening and scanning
     // the entry's folder for its name.
     WIN32_FILE_ATTRIBUTE_DATA found;
-    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &found))
+    if (!GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &found)) {
+        if (systemError)
+            *systemError = GetLastError();
         return EntryInfo();
+    }
+    if (systemError)
+        *systemError = 0;
     return EntryInfoOf(found);
 }
 
 int CFolderComparisonThread::ComparePair(const std::string& firstPath, const std::string& secondPath,
-                                         EntryInfo& firstInfo, EntryInfo& secondInfo)
+                                         EntryInfo& firstInfo, EntryInfo& secondInfo,
+                                         std::vector<FolderFailure>& failures)
 {
-    firstInfo = ReadEntryInfo(firstPath);
-    secondInfo = ReadEntryInfo(secondPath);
-    return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo, readBlocks_);
+    uint32_t errors[2] = {0, 0};
+    firstInfo = ReadEntryInfo(firstPath, &errors[0]);
+    secondInfo = ReadEntryInfo(secondPath, &errors[1]);
+    // An entry that is gone makes the pair differ; one whose information
+    // cannot be read is not known to be gone.
+    bool unreadable = false;
+    const std::string* paths[2] = {&firstPath, &secondPath};
+    for (int side = 0; side < 2; ++side) {
+        if (errors[side] != 0 && !MeansNotFound(errors[side])) {
+            failures.push_back(
+                {FolderFailure::FileUnreadable, *paths[side], std::string(), SystemReason(errors[side])});
+            unreadable = true;
+        }
+    }
+    if (unreadable)
+        return PairError;
+    return CompareListedPair(firstPath, secondPath, firstInfo, secondInfo, readBlocks_, failures);
 }
 
 int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, const std::string& secondPath,
                                                const EntryInfo& firstInfo, const EntryInfo& secondInfo,
-                                               std::vector<char>& readBlocks) const
+                                               std::vector<char>& readBlocks,
+                                               std::vector<FolderFailure>& failures) const
 {
     if (EndsInSeparator(firstPath) || EndsInSeparator(secondPath))
         return PairEqual;
-    int result = QuickPairResult(firstInfo, secondInfo);
-    if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0) {
-        const int tabWidth =
-            settings_.GetInteger(IntegerSlot::ExpandTabs) != 0 ? settings_.GetInteger(IntegerSlot::ExpandTabsTo) : -1;
-        // Equal bytes are equal text under any option: most pairs of a
-        // real tree are settled without building a comparison.
-        if (firstInfo.found && secondInfo.found && firstInfo.size == secondInfo.size &&
-            HaveSameBytes(firstPath, secondPath, readBlocks))
-            return PairEqual;
+    const int quick = QuickPairResult(firstInfo, secondInfo);
+    if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) == 0)
+        return quick;
+    // An entry missing on a side, or a folder where a file was: they differ,
+    // and there is nothing to read.
+    if (!firstInfo.found || !secondInfo.found || firstInfo.isFolder || secondInfo.isFolder)
+        return quick;
+
+    // Both files are opened first: one that cannot be read is named, never
+    // given a result it was not compared for. Equal bytes are equal text
+    // under any option, so most pairs of a real tree are settled without
+    // building a comparison.
+    const PairBytes bytes = ComparePairBytes(firstPath, secondPath, firstInfo.size == secondInfo.size, readBlocks);
+    if (bytes.outcome == PairBytes::Same)
+        return PairEqual;
+    if (bytes.outcome == PairBytes::Unreadable) {
+        const std::string* paths[2] = {&firstPath, &secondPath};
+        for (int side = 0; side < 2; ++side)
+            if (bytes.systemError[side] != 0)
+                failures.push_back({FolderFailure::FileUnreadable, *paths[side], std::string(),
+                                    SystemReason(bytes.systemError[side])});
+        return PairError;
+    }
+
+    const int tabWidth =
+        settings_.GetInteger(IntegerSlot::ExpandTabs) != 0 ? settings_.GetInteger(IntegerSlot::ExpandTabsTo) : -1;
+    int result = PairError;
+    {
+        DiffResults texts;
         try {
-            DiffResults texts;
             const int same = texts.LoadAndCompare(DiffResults::Lines, DiffThread::ComparisonFlags(settings_),
                                                   firstPath.c_str(), secondPath.c_str(), tabWidth);
             result = same == 0 ? PairEqual : PairDifferent;
+        } catch (DiffErrors::Type code) {
+            // A file changed since it was opened above, or is too large.
+            AddEngineFailure(code, texts, firstPath, secondPath, failures);
+        } catch (const std::bad_alloc&) {
+            AddEngineFailure(DiffErrors::OutOfMemory, texts, firstPath, secondPath, failures);
         } catch (...) {
-            // The quick result stands.
+            AddEngineFailure(DiffErrors::Fatal, texts, firstPath, secondPath, failures);
         }
-        // The engine loaded both files whole: give the memory back before the next pair.
-        _heapmin();
     }
+    // The engine loaded both files whole: give the memory back before the next pair.
+    _heapmin();
     return result;
 }
 
@@ -227,10 +292,11 @@ void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
         if (!stopped && !StopRequestedNow() && (!first.paths.empty() || !second.paths.empty()))
             MatchAndPublish(request, first, second);
     } catch (...) {
-        // The engine or the heap failed: end cleanly and tell the view why.
+        // The engine or the heap failed: end cleanly and tell the view why,
+        // after whatever the listings could not read.
         request.errorFlags |= FolderComparisonRequest::kMatchingFailed;
-        request.errorText = MatchingFailureText();
-        request.systemError = 0;
+        request.failures.push_back({FolderFailure::FoldersNotMatched, request.firstFolder, request.secondFolder,
+                                    TrimmedReason(MatchingFailureText())});
     }
     SendFinalReports();
 }
@@ -245,8 +311,7 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing
                                           ? SettingText(settings_, StringSlot::IncludeFileFilter)
                                           : "";
     int32_t errorFlags = 0;
-    std::string errorText;
-    uint32_t systemError = 0;
+    std::vector<FolderFailure> failures;
     // The second tree is listed alongside the first; its status and its
     // outcome still come second.
     const BackgroundScan::Options options{recurse, recurse, ignoreFilter, includeFilter};
@@ -255,42 +320,71 @@ void CFolderComparisonThread::ScanBoth(FolderComparisonRequest& request, Listing
     const struct {
         const std::string& folder;
         Listing& listing;
-        int32_t notFound;
-        int32_t unlistable;
-    } sides[] = {
-        {request.firstFolder, first, FolderComparisonRequest::kFirstNotFound,
-         FolderComparisonRequest::kFirstUnlistable},
-        {request.secondFolder, second, FolderComparisonRequest::kSecondNotFound,
-         FolderComparisonRequest::kSecondUnlistable},
-    };
+    } sides[] = {{request.firstFolder, first}, {request.secondFolder, second}};
     for (const auto& side : sides) {
         const bool isFirst = &side == &sides[0];
         SendStatus("Scanning " + side.folder + "...");
+        FileList::Error rootError;
+        bool rootFailed = false;
         try {
             if (isFirst)
                 firstList.Scan(side.folder, recurse, recurse, ignoreFilter, includeFilter);
             else
                 secondScan.Finish();
         } catch (const FileList::Error& error) {
-            if (error.code == FileList::Error::Stopped) {
+            if (error.code == FileList::Error::Stopped)
                 stopped = true;
-            } else {
-                // A folder that is not there is a typing mistake, told apart
-                // from one that is there but cannot be read.
-                errorFlags |= FolderIsMissing(side.folder) ? side.notFound : side.unlistable;
-            }
-            errorText = error.text;
-            systemError = error.systemError;
+            rootError = error;
+            rootFailed = true;
         }
+        if (stopped)
+            break;
+        RecordListingFailures(side.folder, isFirst, rootFailed ? &rootError : nullptr,
+                              isFirst ? firstList.Failures() : secondScan.Failures(), side.listing, errorFlags,
+                              failures);
         // Entries listed before a failure stay.
         side.listing.paths.swap(isFirst ? firstList.Entries() : secondScan.Entries());
         side.listing.infos.swap(isFirst ? firstList.Infos() : secondScan.Infos());
-        if (stopped)
-            break;
+    }
+    // A stop is never reported.
+    if (stopped) {
+        errorFlags = 0;
+        failures.clear();
     }
     request.errorFlags = errorFlags;
-    request.errorText = errorText;
-    request.systemError = systemError;
+    request.failures = std::move(failures);
+}
+
+void CFolderComparisonThread::RecordListingFailures(const std::string& folder, bool isFirst,
+                                                    const FileList::Error* error,
+                                                    const std::vector<FileList::Failure>& subFolders, Listing& listing,
+                                                    int32_t& errorFlags, std::vector<FolderFailure>& failures)
+{
+    using Request = FolderComparisonRequest;
+    if (error) {
+        // A folder that is not there, or a file, is a typing mistake, told
+        // apart from one that is there but cannot be read; only in the last
+        // case is this side's part of the other side's entries unknown.
+        const DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesA(folder.c_str());
+        if (FolderIsMissing(folder)) {
+            errorFlags |= isFirst ? Request::kFirstNotFound : Request::kSecondNotFound;
+            failures.push_back({FolderFailure::FolderNotFound, folder, std::string(), std::string()});
+        } else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            errorFlags |= isFirst ? Request::kFirstNotAFolder : Request::kSecondNotAFolder;
+            failures.push_back({FolderFailure::NotAFolder, folder, std::string(), std::string()});
+        } else {
+            errorFlags |= isFirst ? Request::kFirstUnlistable : Request::kSecondUnlistable;
+            failures.push_back(
+                {FolderFailure::FolderUnlistable, folder, std::string(), SystemReason(error->systemError)});
+            listing.unread.Add(std::string());
+        }
+    }
+    for (const FileList::Failure& failure : subFolders) {
+        errorFlags |= isFirst ? Request::kFirstUnlistable : Request::kSecondUnlistable;
+        const std::string named = failure.relative.empty() ? folder : FolderAsNamed(failure.folder);
+        failures.push_back({FolderFailure::FolderUnlistable, named, std::string(), SystemReason(failure.systemError)});
+        listing.unread.Add(failure.relative);
+    }
 }
 
 void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing,
@@ -332,14 +426,40 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                 for (const MatchStep& step : StepsOfBlock(block, kind, first, second))
                     pairs.push_back(step);
         }
-    const auto compareListed = [&](const MatchStep& step, std::vector<char>& readBlocks) {
+    const auto compareListed = [&](const MatchStep& step, std::vector<char>& readBlocks,
+                                   std::vector<FolderFailure>& failures) {
         return CompareListedPair(JoinFolderPath(request.firstFolder, first[step.first]),
                                  JoinFolderPath(request.secondFolder, second[step.second]),
-                                 firstListing.infos[step.first], secondListing.infos[step.second], readBlocks);
+                                 firstListing.infos[step.first], secondListing.infos[step.second], readBlocks,
+                                 failures);
     };
+    // What the pairs compared ahead could not read, by pair; taken as the
+    // pairs are published, so that failures come in row order.
+    std::mutex pairFailuresLock;
+    std::map<size_t, std::vector<FolderFailure>> pairFailures;
     PairComparer comparer(pairs.size(), [&](size_t index, std::vector<char>& readBlocks) {
-        return compareListed(pairs[index], readBlocks);
+        std::vector<FolderFailure> failures;
+        const int result = compareListed(pairs[index], readBlocks, failures);
+        if (!failures.empty()) {
+            std::lock_guard<std::mutex> lock(pairFailuresLock);
+            pairFailures[index] = std::move(failures);
+        }
+        return result;
     });
+    const auto takeFailures = [&](size_t index) {
+        std::lock_guard<std::mutex> lock(pairFailuresLock);
+        const auto found = pairFailures.find(index);
+        if (found == pairFailures.end())
+            return;
+        request.failures.insert(request.failures.end(), found->second.begin(), found->second.end());
+        pairFailures.erase(found);
+    };
+    // An entry in a folder that one side could not list is unknown on that
+    // side: it is neither inserted nor removed. So is that folder itself.
+    const auto oneSidedState = [](uint8_t state, const std::string& name, const UnreadFolders& own,
+                                  const UnreadFolders& other) {
+        return own.Holds(name) || other.Covers(name) ? uint8_t(FolderItemState::Error) : state;
+    };
     size_t pairIndex = 0;
 
     for (uint32_t b = 0; b < results.GetBlockCount(); ++b) {
@@ -360,19 +480,37 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
                 SendPathStatus(firstName);
                 const EntryInfo& firstInfo = firstListing.infos[step.first];
                 const EntryInfo& secondInfo = secondListing.infos[step.second];
-                const int result = pairs.empty() ? compareListed(step, readBlocks_) : comparer.Result(pairIndex++);
-                const PairStates states = StatesOfPairResult(result);
+                int result = 0;
+                if (pairs.empty()) {
+                    std::vector<FolderFailure> failures;
+                    result = compareListed(step, readBlocks_, failures);
+                    request.failures.insert(request.failures.end(), failures.begin(), failures.end());
+                } else {
+                    result = comparer.Result(pairIndex);
+                    takeFailures(pairIndex++);
+                }
+                if (result == PairError)
+                    request.errorFlags |= FolderComparisonRequest::kPairsFailed;
+                PairStates states = StatesOfPairResult(result);
+                if (firstListing.unread.Holds(firstName))
+                    states.first = FolderItemState::Error;
+                if (secondListing.unread.Holds(secondName))
+                    states.second = FolderItemState::Error;
                 AddEntry(request, stacks, states.first, states.second, firstName, secondName, firstInfo, secondInfo);
                 done += 2;
             } else if (step.kind == MatchStep::Removed) {
                 const std::string& name = first[step.first];
                 const EntryInfo& info = firstListing.infos[step.first];
-                AddEntry(request, stacks, FolderItemState::Removed, FolderItemState::Removed, name, "", info, info);
+                const uint8_t state =
+                    oneSidedState(FolderItemState::Removed, name, firstListing.unread, secondListing.unread);
+                AddEntry(request, stacks, state, state, name, "", info, info);
                 done += 1;
             } else {
                 const std::string& name = second[step.second];
                 const EntryInfo& info = secondListing.infos[step.second];
-                AddEntry(request, stacks, FolderItemState::Inserted, FolderItemState::Inserted, "", name, info, info);
+                const uint8_t state =
+                    oneSidedState(FolderItemState::Inserted, name, secondListing.unread, firstListing.unread);
+                AddEntry(request, stacks, state, state, "", name, info, info);
                 done += 1;
             }
             SendProgress(ProgressPercent(done, total));
@@ -400,12 +538,14 @@ void CFolderComparisonThread::RunRetest(CFolderRetestInfo& info)
         SendPathStatus(path);
         try {
             EntryInfo firstInfo, secondInfo;
+            std::vector<FolderFailure> failures;
             const int result = ComparePair(JoinFolderPath(info.firstFolder, path),
-                                           JoinFolderPath(info.secondFolder, path), firstInfo, secondInfo);
+                                           JoinFolderPath(info.secondFolder, path), firstInfo, secondInfo, failures);
             const PairStates states = StatesOfPairResult(result);
             std::lock_guard<std::mutex> lock(info.Lock());
             info.entries[i].firstState = states.first;
             info.entries[i].secondState = states.second;
+            info.failures.insert(info.failures.end(), failures.begin(), failures.end());
             info.done = i + 1;
         } catch (...) {
             // The entry keeps its old states.

@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "folder_compare/file_list.h"
 #include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_failures.h"
 #include "folder_compare/folder_matching.h"
 #include "folder_compare/folder_retest_info.h"
 #include "folder_compare/stop_signal.h"
+#include "folder_compare/unread_folders.h"
 #include "framework/worker_thread.h"
 
 class CSettingsStore;
@@ -37,24 +41,29 @@ public:
     // Manual-reset event, signalled when the thread is ready for its job.
     HANDLE StartedEvent() const { return startedEvent_; }
 
-    // What the file system says of one entry; a trailing separator is ignored.
-    static EntryInfo ReadEntryInfo(const std::string& path);
+    // What the file system says of one entry; a trailing separator is
+    // ignored. systemError, when given, is set to GetLastError where the
+    // entry's information could not be read, else to 0.
+    static EntryInfo ReadEntryInfo(const std::string& path, uint32_t* systemError = nullptr);
     // folder + relative path, with a backslash between them when the folder
     // as typed has none.
     static std::string JoinFolderPath(const std::string& folder, const std::string& relativePath);
     // A compared folder that names nothing on disk.
     static bool FolderIsMissing(const std::string& folder);
 
-    // Compares two entries: 0 equal, 1 different, 2 first newer, 3 second
-    // newer (see PairResult), filling in both entries' information. A folder
-    // pair is equal. With PerformThoroughComparison the texts decide (0/1);
-    // if that comparison fails the quick result stands.
+    // Compares two entries: a PairResult (see there), filling in both
+    // entries' information. A folder pair is equal. With
+    // PerformThoroughComparison the contents decide (0/1). PairError when
+    // an entry's information or a file's contents could not be read; what
+    // could not be read, and why, is added to `failures`.
     int ComparePair(const std::string& firstPath, const std::string& secondPath, EntryInfo& firstInfo,
-                    EntryInfo& secondInfo);
+                    EntryInfo& secondInfo, std::vector<FolderFailure>& failures);
     // The same for two entries whose information the listing gave, reading
-    // into the caller's buffer: safe on any thread.
+    // into the caller's buffer: safe on any thread. A quick comparison
+    // never opens the files.
     int CompareListedPair(const std::string& firstPath, const std::string& secondPath, const EntryInfo& firstInfo,
-                          const EntryInfo& secondInfo, std::vector<char>& readBlocks) const;
+                          const EntryInfo& secondInfo, std::vector<char>& readBlocks,
+                          std::vector<FolderFailure>& failures) const;
 
 protected:
     bool InitInstance() override;
@@ -74,10 +83,17 @@ private:
     struct Listing {
         std::vector<std::string> paths;
         std::vector<EntryInfo> infos;
+        // The folders of this side that could not be listed.
+        UnreadFolders unread;
     };
 
     void RunComparison(FolderComparisonRequest& request);
     void ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second, bool& stopped);
+    // Where a listing failed: the flags, the failures and the side's unread
+    // folders. error: the failure of the compared folder itself, if any.
+    static void RecordListingFailures(const std::string& folder, bool isFirst, const FileList::Error* error,
+                                      const std::vector<FileList::Failure>& subFolders, Listing& listing,
+                                      int32_t& errorFlags, std::vector<FolderFailure>& failures);
     void MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing, Listing& secondListing);
     void RunRetest(CFolderRetestInfo& info);
 

@@ -13,6 +13,11 @@ struct FolderItemState {
         Inserted = 4,      // only in the second tree
         Removed = 5,       // only in the first tree
         ChangedNewer = 6,  // differs, and this side has the later time
+        // Could not be read: a file of a pair whose contents could not be
+        // compared, a folder that could not be listed, or an entry whose
+        // counterpart lies in a folder of the other side that could not be
+        // listed. Never taken for unchanged, changed, inserted or removed.
+        Error = 7,
     };
 };
 

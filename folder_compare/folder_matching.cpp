@@ -58,7 +58,7 @@ FolderItem* NewChild(FolderComparisonRequest& request, FolderItem* parent, const
     FolderItem* item = request.NewItem();
     item->name = name;
     item->time = info.time;
-    item->state = IsFolderPath(name) ? uint8_t(FolderItemState::Folder) : state;
+    item->state = IsFolderPath(name) && state != FolderItemState::Error ? uint8_t(FolderItemState::Folder) : state;
     parent->AppendChild(item);
     return item;
 }
@@ -216,6 +216,7 @@ PairStates StatesOfPairResult(int result)
     case PairEqual: return {FolderItemState::Unchanged, FolderItemState::Unchanged};
     case PairFirstNewer: return {FolderItemState::ChangedNewer, FolderItemState::Changed};
     case PairSecondNewer: return {FolderItemState::Changed, FolderItemState::ChangedNewer};
+    case PairError: return {FolderItemState::Error, FolderItemState::Error};
     default: return {FolderItemState::Changed, FolderItemState::Changed};
     }
 }
@@ -263,8 +264,10 @@ void AddEntry(FolderComparisonRequest& request, ParentStacks& stacks, uint8_t fi
     row.depth = static_cast<uint16_t>(hasFirst ? stacks.first.size() : stacks.second.size());
     request.Publish(row);
 
-    if (firstItem && firstItem->state == FolderItemState::Folder)
+    // A folder that could not be listed still holds what the other side
+    // has inside it.
+    if (firstItem && IsFolderPath(firstItem->name))
         stacks.first.push_back(firstItem);
-    if (secondItem && secondItem->state == FolderItemState::Folder)
+    if (secondItem && IsFolderPath(secondItem->name))
         stacks.second.push_back(secondItem);
 }

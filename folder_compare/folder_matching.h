@@ -82,6 +82,7 @@ enum PairResult : int {
     PairDifferent = 1,
     PairFirstNewer = 2,   // different, the first has the later time
     PairSecondNewer = 3,  // different, the second has the later time
+    PairError = 4,        // a file could not be read: neither equal nor different
 };
 
 // The quick comparison by time and size. Only the low 32 bits of the sizes
@@ -109,6 +110,7 @@ ParentStacks StartParentStacks(const FolderComparisonRequest& request);
 
 // Makes the items of one row, links them into the trees and publishes the
 // row, under the request's lock. An empty name means the side has no entry.
+// A folder's item takes state Folder, unless it is given state Error.
 // Throws KxExResourceAcquisitionFailed when the lock cannot be taken.
 void AddEntry(FolderComparisonRequest& request, ParentStacks& stacks, uint8_t firstState, uint8_t secondState,
               const std::string& firstName, const std::string& secondName, const EntryInfo& firstInfo,

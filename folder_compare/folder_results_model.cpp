@@ -366,8 +366,12 @@ CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFol
         if (!pair.FirstIsReal() || !pair.SecondIsReal() || !pair.first || !pair.second)
             continue;
         uint8_t state = pair.first->state;
+        // A file pair that could not be read can be tried again; a folder
+        // that could not be listed needs a new comparison.
+        const bool unreadFile = state == FolderItemState::Error && !IsFolderPath(pair.first->name) &&
+                                pair.second->state == FolderItemState::Error;
         if (state != FolderItemState::Unchanged && state != FolderItemState::Changed &&
-            state != FolderItemState::ChangedNewer)
+            state != FolderItemState::ChangedNewer && !unreadFile)
             continue;
         if (!info)
             info = new CFolderRetestInfo(firstFolder, secondFolder);

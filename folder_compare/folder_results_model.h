@@ -123,7 +123,8 @@ public:
     bool HideSelected(FolderRowRules& rules);
 
     // The selected shown pairs that can be compared again (both sides real,
-    // first side unchanged or changed) in display order, or null when there
+    // first side unchanged or changed, or a pair of files that could not be
+    // read) in display order, or null when there
     // are none. The caller owns the one reference of the result. Only the
     // info prepared last, and not since cleared, is taken results from.
     CFolderRetestInfo* PrepareRetest(const std::string& firstFolder, const std::string& secondFolder);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "folder_compare/folder_failures.h"
+
 // A re-test of listed pairs: which relative paths to compare again, and the
 // states found for each, written by the worker under the lock while the
 // view takes the finished ones (below the done count).
@@ -40,6 +42,9 @@ public:
     // Under the lock.
     std::vector<RetestEntry> entries;
     size_t done = 0;
+    // The files that could not be read, in entry order (their entries are
+    // in state Error).
+    std::vector<FolderFailure> failures;
 
 private:
     ~CFolderRetestInfo();

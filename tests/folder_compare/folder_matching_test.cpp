@@ -180,6 +180,7 @@ TEST(FolderMatching, StatesOfResultsAndProgress)
         {PairDifferent, FolderItemState::Changed, FolderItemState::Changed},
         {PairFirstNewer, FolderItemState::ChangedNewer, FolderItemState::Changed},
         {PairSecondNewer, FolderItemState::Changed, FolderItemState::ChangedNewer},
+        {PairError, FolderItemState::Error, FolderItemState::Error},
     };
     for (const auto& c : cases) {
         const PairStates states = StatesOfPairResult(c.result);
@@ -246,6 +247,25 @@ TEST_F(AddEntryTest, RowsNestUnderTheirFoldersWithDepthAndStates)
     EXPECT_EQ(Row(4).first->parent, request->FirstRoot());
     EXPECT_EQ(request->FirstRoot()->lastChild, Row(4).first);
     EXPECT_EQ(Row(0).second->parent, request->SecondRoot());
+}
+
+// A folder that could not be listed shows as such, and what was listed in it
+// before its listing failed, or what the other side has in it, still nests
+// under it.
+TEST_F(AddEntryTest, AFolderInStateErrorKeepsItAndHoldsItsContents)
+{
+    Both("d\\", FolderItemState::Error, FolderItemState::Folder);
+    Both("d\\x");
+    SecondOnly("d\\y");
+    Both("e");
+    ASSERT_EQ(request->RowCount(), 4u);
+    FolderItem* d = Row(0).first;
+    EXPECT_EQ(d->state, FolderItemState::Error);
+    EXPECT_EQ(Row(0).second->state, FolderItemState::Folder);
+    EXPECT_EQ(Row(1).first->parent, d);
+    EXPECT_EQ(Row(1).depth, 2);
+    EXPECT_EQ(Row(2).first, Row(1).first);  // the anchor is the folder's last child
+    EXPECT_EQ(Row(3).first->parent, request->FirstRoot());
 }
 
 TEST_F(AddEntryTest, OneSidedRowsPointAtAnchorsOfTheOtherSide)

@@ -204,6 +204,8 @@ TEST(FolderResultsModel, RetestTakesSelectedShownPairsOfFiles)
         model.AddRow(rows.Folder("closed\\"), rules),
         model.AddRow(rows.Folder("closed\\x\\", 2), rules),
         model.AddRow(rows.Both("closed\\x\\c.txt", S::Changed, 3), rules),
+        model.AddRow(rows.Both("unread.txt", S::Error), rules),
+        model.AddRow(rows.Differing("unlisted\\", S::Error, S::Folder), rules),  // needs a new comparison
         model.AddRow(rows.Both("unselected.txt", S::Changed), rules),
     };
     EXPECT_EQ(model.PrepareRetest("C:\\one", "C:\\two"), nullptr);  // nothing selected
@@ -215,13 +217,15 @@ TEST(FolderResultsModel, RetestTakesSelectedShownPairsOfFiles)
     CFolderRetestInfo* info = model.PrepareRetest("C:\\one", "C:\\two");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->firstFolder, "C:\\one");
-    ASSERT_EQ(info->entries.size(), 3u);
+    ASSERT_EQ(info->entries.size(), 4u);
     EXPECT_EQ(info->entries[0].path, "changed.txt");
     EXPECT_EQ(info->entries[0].row, all[0]);
     EXPECT_EQ(info->entries[1].path, "d\\newer.txt");
     EXPECT_EQ(info->entries[1].firstState, S::ChangedNewer);
     EXPECT_EQ(info->entries[1].secondState, S::Changed);
     EXPECT_EQ(info->entries[2].row, all[5]);
+    EXPECT_EQ(info->entries[3].path, "unread.txt");
+    EXPECT_EQ(info->entries[3].firstState, S::Error);
     info->Release();
 }
 

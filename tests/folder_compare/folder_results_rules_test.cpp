@@ -69,6 +69,10 @@ const ReasonCase kReasonCases[] = {{"changed", [](auto& r) -> auto& {return r.Bo
 }
 , false, true, {"anchor.txt"}, R::Shown
 }
+, {"unreadable is never hidden", [](auto& r) -> auto& {return r.Both("a.c", S::Error);
+}
+, false, false, {}, R::Shown
+}
 ,
 }
 ;

@@ -40,3 +40,23 @@ TEST(FolderRowText, RowsOfEveryKind)
     EXPECT_TRUE(FolderRowDiffers(firstOnly));
     EXPECT_TRUE(FolderRowDiffers(secondOnly));
 }
+
+// A pair or folder that could not be read prints as error and is never taken
+// for identical, whatever the other side says.
+TEST(FolderRowText, AnUnreadableEntryIsAnErrorThatDiffers)
+{
+    FolderItem unlisted = Item("locked\\", FolderItemState::Error);
+    FolderItem listed = Item("locked\\", FolderItemState::Folder);
+    FolderItem unread = Item("x.c", FolderItemState::Error);
+    FolderItem unknown = Item("locked\\x.c", FolderItemState::Error);
+
+    const EntryPair folder{&unlisted, &listed, PairKind::Both, 1};
+    const EntryPair pair{&unread, &unread, PairKind::Both, 1};
+    const EntryPair secondOnly{&unlisted, &unknown, PairKind::SecondOnly, 2};
+
+    EXPECT_EQ("1\terror\tfolder\tlocked\\\n", FolderRowText(folder));
+    EXPECT_EQ("1\terror\terror\tx.c\n", FolderRowText(pair));
+    EXPECT_EQ("2\t-\terror\tlocked\\x.c\n", FolderRowText(secondOnly));
+    EXPECT_TRUE(FolderRowDiffers(folder));
+    EXPECT_TRUE(FolderRowDiffers(pair));
+}

@@ -9,6 +9,7 @@ const char* FolderStateWord(int state)
     case FolderItemState::Inserted: return "inserted";
     case FolderItemState::Removed: return "removed";
     case FolderItemState::ChangedNewer: return "newer";
+    case FolderItemState::Error: return "error";
     default: return "?";
     }
 }

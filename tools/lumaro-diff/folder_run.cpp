@@ -6,8 +6,8 @@
 
 #include "engine/diff_constants.h"
 #include "folder_compare/folder_comparison_request.h"
+#include "folder_compare/folder_failures.h"
 #include "folder_compare/folder_jobs.h"
-#include "foundation/system_error_text.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_owner.h"
 #include "shell/jobs/job_registry.h"
@@ -75,24 +75,6 @@ private:
     size_t printed_ = 0;
 };
 
-// The texts the folder window shows for a folder that cannot be listed or found.
-std::string ListingErrorText(const FolderComparisonRequest& request)
-{
-    const int32_t flags = request.errorFlags;
-    if (flags & (FolderComparisonRequest::kFirstUnlistable | FolderComparisonRequest::kSecondUnlistable))
-        return "An error occurred while processing " + request.errorText + ".\n" +
-               GetSystemErrorText(request.systemError).c_str();
-    const bool first = flags & FolderComparisonRequest::kFirstNotFound;
-    const bool second = flags & FolderComparisonRequest::kSecondNotFound;
-    if (first && second)
-        return "Neither of the two folders could be found.\n";
-    if (first || second)
-        return "The folder " + (first ? request.firstFolder : request.secondFolder) + " could not be found.\n";
-    if (flags & FolderComparisonRequest::kMatchingFailed)
-        return "The two folders could not be matched: " + request.errorText + "\n";
-    return std::string();
-}
-
 }  // namespace
 
 int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
@@ -108,13 +90,10 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
     try {
         StartFolderComparisonJob(registry, &printer, 0, request);
         PumpMessagesUntil([&printer] { return printer.finished; });
-        const std::string error = ListingErrorText(*request);
-        if (!error.empty()) {
-            std::fprintf(err, "lumaro-diff: %s", error.c_str());
-            status = 2;
-        } else {
-            status = printer.differs ? 1 : 0;
-        }
+        // Everything that could not be listed or read, once, after the rows.
+        for (const std::string& message : FolderFailureMessages(request->failures))
+            std::fprintf(err, "lumaro-diff: %s\n", message.c_str());
+        status = !request->failures.empty() ? 2 : printer.differs ? 1 : 0;
     } catch (...) {
         std::fputs("lumaro-diff: the folder comparison could not be started\n", err);
     }

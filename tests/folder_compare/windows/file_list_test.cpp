@@ -296,7 +296,7 @@ TEST_F(FileListTest, FiltersTestOwnNamesAndIgnoredFoldersAreNotEntered)
             << c.recurse;
 }
 
-TEST_F(FileListTest, AMissingRootNamesItsSearchSpecification)
+TEST_F(FileListTest, AMissingRootNamesItself)
 {
     const std::string missing = root_ + "\\missing";
     for (const std::string& rootForm : {missing, missing + "\\"}) {
@@ -307,7 +307,7 @@ TEST_F(FileListTest, AMissingRootNamesItsSearchSpecification)
             ADD_FAILURE() << "no error for " << rootForm;
         } catch (const FileList::Error& error) {
             EXPECT_EQ(error.code, FileList::Error::CannotList);
-            EXPECT_EQ(error.text, missing + "\\*");
+            EXPECT_EQ(error.folder, missing + "\\");
             EXPECT_NE(error.systemError, 0u);
         }
         EXPECT_EQ(list.Count(), 0u);
@@ -331,7 +331,7 @@ TEST_F(FileListTest, ABackgroundScanListsAlikeAndReportsItsFailureWhenFinished)
         ADD_FAILURE() << "no error";
     } catch (const FileList::Error& error) {
         EXPECT_EQ(error.code, FileList::Error::CannotList);
-        EXPECT_EQ(error.text, root_ + "\\missing\\*");
+        EXPECT_EQ(error.folder, root_ + "\\missing\\");
     }
 
     // One that is never finished is stopped when it goes.
@@ -354,7 +354,7 @@ TEST_F(FileListTest, AStopSignalAlreadySetStopsBeforeTheFirstEntry)
         ADD_FAILURE() << "not stopped";
     } catch (const FileList::Error& error) {
         EXPECT_EQ(error.code, FileList::Error::Stopped);
-        EXPECT_EQ(error.text, "");
+        EXPECT_EQ(error.folder, "");
         EXPECT_EQ(error.systemError, 0u);
     }
     EXPECT_EQ(list.Count(), 0u);
@@ -391,14 +391,19 @@ TEST_F(FileListTest, ALinkBackToAnAncestorIsListedButNotEntered)
 }
 
 // A sub-folder whose search specification is longer than the ANSI find
-// functions take (MAX_PATH) cannot be listed: the walk ends with its
-// specification, keeping what it listed before.
-TEST_F(FileListTest, AnUnlistableSubFolderEndsTheWalkWithItsSpecification)
+// functions take (MAX_PATH) cannot be listed, even by an administrator: it
+// is recorded with its path and the system's error, and the walk goes on
+// with the rest of the tree.
+TEST_F(FileListTest, AnUnlistableSubFolderIsRecordedAndTheRestIsListed)
 {
     const std::string unixRoot = UnixPath(root_);
     if (unixRoot.empty())
         GTEST_SKIP() << "the over-long folder is made from the Unix side of Wine";
     MakeFile("a.txt");
+    MakeFolder("sub");
+    MakeFolder("z");
+    MakeFile("sub\\later.txt");
+    MakeFile("z\\after.txt");
     const std::string middle(120, 'm');
     const std::string deep(120, 'd');
     RunUnix("/bin/mkdir -p \"" + unixRoot + "/sub/" + middle + "/" + deep + "\"");
@@ -409,20 +414,21 @@ TEST_F(FileListTest, AnUnlistableSubFolderEndsTheWalkWithItsSpecification)
 
     StopSignal noStop;
     FileList list(noStop);
-    try {
-        list.Scan(root_, true, true, "", "");
-        ADD_FAILURE() << "the over-long sub-folder was listed";
-    } catch (const FileList::Error& error) {
-        EXPECT_EQ(error.code, FileList::Error::CannotList);
-        EXPECT_EQ(error.text, middlePath + "\\" + deep + "\\*");
-        EXPECT_NE(error.systemError, 0u);
-    }
-    const Paths& entries = list.Entries();
-    EXPECT_NE(std::find(entries.begin(), entries.end(), "sub\\" + middle + "\\" + deep + "\\"), entries.end())
-        << "the folder itself was listed before its walk failed";
-    RunUnix("/bin/rm -rf \"" + unixRoot + "/sub\"");
-    for (int tries = 0; tries < 100 && IsFolder(root_ + "\\sub"); ++tries)
+    list.Scan(root_, true, true, "", "");
+    const std::string deepRelative = "sub\\" + middle + "\\" + deep + "\\";
+    EXPECT_EQ(Sorted(list.Entries()), Sorted({"a.txt", "sub\\", "sub\\later.txt", "sub\\" + middle + "\\", deepRelative,
+                                              "z\\", "z\\after.txt"}));
+    ASSERT_EQ(list.Failures().size(), 1u);
+    EXPECT_EQ(list.Failures()[0].folder, middlePath + "\\" + deep + "\\");
+    EXPECT_EQ(list.Failures()[0].relative, deepRelative);
+    EXPECT_NE(list.Failures()[0].systemError, 0u);
+
+    // Scanning again starts without the old failures.
+    RunUnix("/bin/rm -rf \"" + unixRoot + "/sub/" + middle + "\"");
+    for (int tries = 0; tries < 100 && IsFolder(middlePath); ++tries)
         Sleep(50);
+    list.Scan(root_, true, true, "", "");
+    EXPECT_TRUE(list.Failures().empty());
 }
 
 }  // namespace

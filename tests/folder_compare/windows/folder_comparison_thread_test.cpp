@@ -1,6 +1,6 @@
 // Folder jobs on their worker thread through the job registry, over small
-// trees on disk: rows, states, progress, the final reports, re-tests, stops
-// and a missing folder.
+// trees on disk: rows, states, progress, the final reports, re-tests, stops,
+// a missing folder and files that cannot be read.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "folder_compare/folder_comparison_thread.h"
 #include "folder_compare/folder_jobs.h"
 #include "folder_compare/folder_retest_info.h"
+#include "foundation/system_error_text.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
 #include "shell/jobs/job_report_window.h"
@@ -88,6 +89,43 @@ void DeleteTree(const std::string& folder)
         FindClose(search);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+// Holds a file open without sharing, as another program may: nobody else
+// can open it until this goes.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : handle_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {}
+    ~HeldFile()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE handle_;
+};
+
+// The reason a failure gives for a system error.
+std::string ReasonOf(DWORD error)
+{
+    return TrimmedReason(GetSystemErrorText(error).c_str());
+}
+
+void ExpectFailures(const std::vector<FolderFailure>& failures, const std::vector<FolderFailure>& expected)
+{
+    ASSERT_EQ(failures.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(failures[i].kind, expected[i].kind) << i;
+        EXPECT_EQ(failures[i].path, expected[i].path) << i;
+        EXPECT_EQ(failures[i].otherPath, expected[i].otherPath) << i;
+        EXPECT_EQ(failures[i].reason, expected[i].reason) << i;
+    }
 }
 
 struct ExpectedRow {
@@ -269,7 +307,7 @@ TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
         EXPECT_EQ(request->RowCount(), 0u);
     }
     EXPECT_EQ(request->errorFlags, 0);
-    EXPECT_EQ(request->errorText, "");
+    EXPECT_TRUE(request->failures.empty());
     EXPECT_EQ(owner.statusTexts.size(), 2u);
     EXPECT_EQ(owner.events, (std::vector<std::string>{"ready", "progress 0", "end 0"}));
     request->Release();
@@ -280,8 +318,7 @@ TEST_F(FolderComparisonThreadTest, MissingFolderIsToldApartAndTheOtherSideIsList
     const std::string missing = root + "\\nothing";
     FolderComparisonRequest* request = Compare(missing, second);
     EXPECT_EQ(request->errorFlags, FolderComparisonRequest::kFirstNotFound);
-    EXPECT_EQ(request->errorText, missing + "\\*");
-    EXPECT_NE(request->systemError, 0u);
+    ExpectFailures(request->failures, {{FolderFailure::FolderNotFound, missing, "", ""}});
     {
         std::lock_guard<std::mutex> lock(request->Lock());
         ASSERT_EQ(request->RowCount(), 6u);
@@ -293,10 +330,83 @@ TEST_F(FolderComparisonThreadTest, MissingFolderIsToldApartAndTheOtherSideIsList
     }
     request->Release();
 
-    // A path that names a file exists, but cannot be listed as a folder.
+    // A path that names a file exists, but is no folder to list.
     FolderComparisonRequest* file = Compare(first, second + "\\same.txt");
-    EXPECT_EQ(file->errorFlags, FolderComparisonRequest::kSecondUnlistable);
+    EXPECT_EQ(file->errorFlags, FolderComparisonRequest::kSecondNotAFolder);
+    ExpectFailures(file->failures, {{FolderFailure::NotAFolder, second + "\\same.txt", "", ""}});
     file->Release();
+}
+
+// A file held open without sharing, or deleted after the listing, cannot
+// be read: its pair is neither unchanged nor changed but an error, named
+// with the system's reason in row order. A quick comparison never opens a
+// file, so holding one changes nothing there.
+TEST_F(FolderComparisonThreadTest, AFileThatCannotBeReadIsAnErrorNeverAGuess)
+{
+    HeldFile held(second + "\\same.txt");
+    ASSERT_TRUE(held.Held());
+
+    FolderComparisonRequest* quick = Compare(first, second);
+    EXPECT_EQ(quick->errorFlags, 0);
+    EXPECT_TRUE(quick->failures.empty());
+    ExpectRows(*quick, {
+                           {"changed.txt", PairKind::Both, 1, S::Changed, S::Changed},
+                           {"inserted.txt", PairKind::SecondOnly, 1, 0, S::Inserted},
+                           {"newer.txt", PairKind::Both, 1, S::Changed, S::ChangedNewer},
+                           {"removed.txt", PairKind::FirstOnly, 1, S::Removed, 0},
+                           {"same.txt", PairKind::Both, 1, S::Unchanged, S::Unchanged},
+                           {"sub\\", PairKind::Both, 1, S::Folder, S::Folder},
+                           {"sub\\inner.txt", PairKind::Both, 2, S::Unchanged, S::Unchanged},
+                       });
+    quick->Release();
+
+    settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
+    owner.onStatus = [&](const std::string& text) {
+        if (text == "Sorting folders...")
+            DeleteFileA((first + "\\sub\\inner.txt").c_str());
+    };
+    FolderComparisonRequest* thorough = Compare(first, second);
+    EXPECT_EQ(thorough->errorFlags, FolderComparisonRequest::kPairsFailed);
+    ExpectRows(*thorough, {
+                              {"changed.txt", PairKind::Both, 1, S::Changed, S::Changed},
+                              {"inserted.txt", PairKind::SecondOnly, 1, 0, S::Inserted},
+                              {"newer.txt", PairKind::Both, 1, S::Unchanged, S::Unchanged},
+                              {"removed.txt", PairKind::FirstOnly, 1, S::Removed, 0},
+                              {"same.txt", PairKind::Both, 1, S::Error, S::Error},
+                              {"sub\\", PairKind::Both, 1, S::Folder, S::Folder},
+                              {"sub\\inner.txt", PairKind::Both, 2, S::Error, S::Error},
+                          });
+    ExpectFailures(thorough->failures,
+                   {{FolderFailure::FileUnreadable, second + "\\same.txt", "", ReasonOf(ERROR_SHARING_VIOLATION)},
+                    {FolderFailure::FileUnreadable, first + "\\sub\\inner.txt", "", ReasonOf(ERROR_FILE_NOT_FOUND)}});
+    thorough->Release();
+}
+
+// A re-test reads again: a file held open is an error and named; a file
+// that is gone makes its pair differ.
+TEST_F(FolderComparisonThreadTest, RetestNamesAFileItCannotRead)
+{
+    settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
+    auto* info = new CFolderRetestInfo(first, second);
+    info->entries.push_back({"same.txt", S::Unchanged, S::Unchanged, nullptr});
+    info->entries.push_back({"sub\\inner.txt", S::Unchanged, S::Unchanged, nullptr});
+    ASSERT_TRUE(DeleteFileA((second + "\\same.txt").c_str()));
+    HeldFile held(first + "\\sub\\inner.txt");
+    ASSERT_TRUE(held.Held());
+
+    StartRetestJob(registry, &owner, 1, info);
+    ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
+    {
+        std::lock_guard<std::mutex> lock(info->Lock());
+        EXPECT_EQ(info->done, 2u);
+        EXPECT_EQ(info->entries[0].firstState, S::Changed);
+        EXPECT_EQ(info->entries[0].secondState, S::Changed);
+        EXPECT_EQ(info->entries[1].firstState, S::Error);
+        EXPECT_EQ(info->entries[1].secondState, S::Error);
+        ExpectFailures(info->failures, {{FolderFailure::FileUnreadable, first + "\\sub\\inner.txt", "",
+                                         ReasonOf(ERROR_SHARING_VIOLATION)}});
+    }
+    info->Release();
 }
 
 TEST(FolderComparisonThread, EntryInformationAndPaths)
