@@ -5,6 +5,8 @@
 //             from the same vocabulary, so edited lines are often not unique
 //   unique    every line distinct, edits distinct too
 //   disjoint  two unrelated code-like texts sharing only blank and brace lines
+// and the density is the share of lines edited (0.1pct, 1pct, 10pct) or
+// "same" for a copy of a.
 // Random numbers come from our own splitmix64 and integer arithmetic only, so
 // the files are identical on every platform and library version.
 //
@@ -393,7 +395,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(out);
 
     const size_t sizes[] = {10000, 100000, 1000000};
-    const Density densities[] = {{1, "0.1pct"}, {10, "1pct"}, {100, "10pct"}};
+    // "same": b is a byte-for-byte copy of a, the pair users compare most.
+    const Density densities[] = {{1, "0.1pct"}, {10, "1pct"}, {100, "10pct"}, {0, "same"}};
     const char* const kinds[] = {"code", "unique", "disjoint"};
     for (size_t lines : sizes) {
         for (std::string kind : kinds) {

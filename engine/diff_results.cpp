@@ -15,15 +15,16 @@ DiffResults::DiffResults() = default;
 DiffResults::~DiffResults()
 {
     engine_.reset();
-    ownedText_[0].reset();
-    ownedText_[1].reset();
+    ownedText_[0] = FileText();
+    ownedText_[1] = FileText();
 #ifdef _WIN32
     // Large comparisons leave large free blocks: hand them back.
     _heapmin();
 #endif
 }
 
-int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth)
+int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth,
+                                bool mapFiles)
 {
     if (ran_)
         throw DiffErrors::AlreadyRun;
@@ -35,7 +36,7 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
     for (int side = 0; side < 2; ++side) {
         FileText file;
         try {
-            file = ReadFileText(paths[side], tabWidth, side);
+            file = ReadFileText(paths[side], tabWidth, side, mapFiles);
         } catch (const FileReadError& error) {
             readFailure_ = FileReadFailure{side, error.reason};
             throw error.code;
@@ -43,9 +44,9 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
         absent[side] = file.missing;
         if (file.missing && readFailure_.side < 0)
             readFailure_ = FileReadFailure{side, file.whyMissing};
-        ownedText_[side] = std::move(file.bytes);
-        text_[side] = ownedText_[side].get();
-        size_[side] = file.size;
+        ownedText_[side] = std::move(file);
+        text_[side] = ownedText_[side].data();
+        size_[side] = ownedText_[side].size;
     }
     if (absent[0] && absent[1])
         throw DiffErrors::BothFilesMissing;

@@ -24,7 +24,11 @@ public:
     // Reads both files and compares them. Returns 0 when identical under the
     // flags, 1 when they differ. Throws DiffErrors::Type; after
     // FirstFileMissing or SecondFileMissing the comparison is complete.
-    int LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth);
+    // mapFiles: files read as they are may be mapped rather than copied;
+    // only for results dropped at once, since a mapped file cannot be
+    // replaced or saved over on Windows while it stays mapped.
+    int LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth,
+                       bool mapFiles = false);
     // After LoadAndCompare threw or found a file missing: which file could
     // not be read and the system's reason (side -1 when every file was read).
     const FileReadFailure& ReadFailure() const { return readFailure_; }
@@ -57,7 +61,7 @@ private:
     bool ran_ = false;
     std::unique_ptr<DiffLines> engine_;
     bool ownsTexts_ = false;
-    EngineArray<char> ownedText_[2];
+    FileText ownedText_[2];
     const char* text_[2] = {nullptr, nullptr};
     uint32_t size_[2] = {0, 0};
     FileReadFailure readFailure_;

@@ -14,20 +14,46 @@ DiffTextLines::~DiffTextLines() = default;
 int DiffTextLines::GetItemLength(int side, uint32_t index) const
 {
     // A line runs up to the next line's start (or the end of the text).
-    const uint32_t next = index + 1 < itemCount_[side] ? lines_[side][index + 1].offset : size_[side];
-    return static_cast<int>(next - lines_[side][index].offset);
+    return static_cast<int>(lineStarts_[side][index + 1] - lineStarts_[side][index]);
 }
 
 const char* DiffTextLines::GetItemStart(int side, uint32_t index) const
 {
-    return text_[side] + lines_[side][index].offset;
+    return text_[side] + lineStarts_[side][index];
+}
+
+uint32_t DiffTextLines::GetComparedLength(int side, uint32_t index) const
+{
+    const uint32_t length = static_cast<uint32_t>(GetItemLength(side, index));
+    if (!(flags_ & IgnoreLineEndings))
+        return length;
+    // Content holds no CR or LF: the line's trailing ones are its terminator.
+    const char* const line = GetItemStart(side, index);
+    uint32_t terminator = 0;
+    while (terminator < 2 && terminator < length &&
+           (line[length - 1 - terminator] == '\r' || line[length - 1 - terminator] == '\n'))
+        ++terminator;
+    return length - terminator;
 }
 
 void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* second, uint32_t secondSize)
 {
     DiffLines::SetInput(first, firstSize, second, secondSize);
-    SplitLines(0);
-    SplitLines(1);
+    // Equal bytes make equal lines under every flag: the lines of one text
+    // are the lines of the other, and nothing needs classifying.
+    identical_ = firstSize == secondSize && (first == second || std::memcmp(first, second, firstSize) == 0);
+    if (identical_) {
+        SplitLines(0, false);
+        const uint32_t count = itemCount_[0];
+        lineStarts_[1] = AllocateEngineArray<uint32_t>(count + 1);
+        std::memcpy(lineStarts_[1].get(), lineStarts_[0].get(), sizeof(uint32_t) * (count + 1));
+        itemCount_[1] = count;
+        twoByteEnds_[1] = twoByteEnds_[0];
+        oneByteEnds_[1] = oneByteEnds_[0];
+        return;
+    }
+    SplitLines(0, true);
+    SplitLines(1, true);
     // Classes are numbered in the order in which each text is first met,
     // all lines of the first file before those of the second.
     classCapacity_ = 1024;
@@ -41,7 +67,7 @@ void DiffTextLines::SetInput(const char* first, uint32_t firstSize, const char* 
     classTable_.reset();
 }
 
-void DiffTextLines::SplitLines(int side)
+void DiffTextLines::SplitLines(int side, bool withKeys)
 {
     const char* const text = text_[side];
     const char* p = text;
@@ -50,8 +76,10 @@ void DiffTextLines::SplitLines(int side)
     const bool keepEndsApart = (flags_ & IgnoreLineEndings) != 0;
 
     uint32_t capacity = size / 40 > 40 ? size / 40 : 40;
-    lines_[side] = AllocateEngineArray<TextLine>(capacity);
-    classOfLine_[side] = AllocateEngineArray<uint32_t>(capacity + 1);
+    // One start per line and the end of the text after the last.
+    lineStarts_[side] = AllocateEngineArray<uint32_t>(capacity + 1);
+    if (withKeys)
+        classOfLine_[side] = AllocateEngineArray<uint32_t>(capacity + 1);
     uint32_t count = 0;
     while (p < end) {
         if (count == capacity) {
@@ -62,8 +90,9 @@ void DiffTextLines::SplitLines(int side)
             if (grown > 0xFFFFFFF0u)
                 throw OutOfMemory;
             capacity = static_cast<uint32_t>(grown);
-            GrowEngineArray(lines_[side], capacity);
-            GrowEngineArray(classOfLine_[side], capacity + 1);
+            GrowEngineArray(lineStarts_[side], capacity + 1);
+            if (withKeys)
+                GrowEngineArray(classOfLine_[side], capacity + 1);
         }
         const char* contentEnd = line_splitter::FindLineEnd(p, end);
         const uint32_t terminator = line_splitter::TerminatorLength(contentEnd, end);
@@ -73,11 +102,13 @@ void DiffTextLines::SplitLines(int side)
             ++oneByteEnds_[side];
         }
         const uint32_t length = static_cast<uint32_t>(contentEnd - p) + (keepEndsApart ? 0 : terminator);
-        lines_[side][count] = TextLine{static_cast<uint32_t>(p - text), length};
-        classOfLine_[side][count] = line_key::Compute(flags_, p, length);
+        lineStarts_[side][count] = static_cast<uint32_t>(p - text);
+        if (withKeys)
+            classOfLine_[side][count] = line_key::Compute(flags_, p, length);
         ++count;
         p = contentEnd + terminator;
     }
+    lineStarts_[side][count] = size;
     itemCount_[side] = count;
 }
 
@@ -86,15 +117,13 @@ void DiffTextLines::ClassifyLines(int side)
     // The table is far larger than the caches: ask for the slots of lines a
     // little ahead so that their loads overlap.
     constexpr uint32_t kAhead = 12;
-    const char* const text = text_[side];
     const uint32_t count = itemCount_[side];
     uint32_t* keys = classOfLine_[side].get();
-    const TextLine* lines = lines_[side].get();
     const uint8_t sideBit = static_cast<uint8_t>(1u << side);
     for (uint32_t i = 0; i < count; ++i) {
         if (i + kAhead < count)
             __builtin_prefetch(&classTable_[keys[i + kAhead] & classTableMask_]);
-        const uint32_t number = FindOrAddClass(i, text + lines[i].offset, lines[i].length, keys[i]);
+        const uint32_t number = FindOrAddClass(i, GetItemStart(side, i), GetComparedLength(side, i), keys[i]);
         classSides_[number] |= sideBit;
         keys[i] = number;
     }
@@ -110,8 +139,8 @@ uint32_t DiffTextLines::FindOrAddClass(uint32_t line, const char* start, uint32_
         if (entry.key == key) {
             const uint32_t number = entry.classPlusOne - 1;
             const int side = number < firstFileClassCount_ ? 0 : 1;
-            const TextLine& representative = lines_[side][entry.representative];
-            if (equal_(text_[side] + representative.offset, representative.length, start, length))
+            const uint32_t representative = entry.representative;
+            if (equal_(GetItemStart(side, representative), GetComparedLength(side, representative), start, length))
                 return number;
         }
         slot = (slot + 1) & classTableMask_;
@@ -156,6 +185,8 @@ void DiffTextLines::GrowClassTable()
 
 void DiffTextLines::Prepare()
 {
+    if (identical_)
+        return;  // every line unchanged, nothing to search
     for (int side = 0; side < 2; ++side) {
         const uint8_t otherBit = static_cast<uint8_t>(1u << (1 - side));
         const uint32_t lineCount = itemCount_[side];
@@ -223,6 +254,8 @@ void DiffTextLines::FindMiddleSnake(uint32_t x0, uint32_t x1, uint32_t y0, uint3
 
 void DiffTextLines::CompareRange(uint32_t x0, uint32_t x1, uint32_t y0, uint32_t y1)
 {
+    if (x0 == x1 && y0 == y1)
+        return;
     uint8_t* const marks[2] = {compactMarks_[0].get(), compactMarks_[1].get()};
     LineRangeSolver solver(compactClass_[0].get(), compactClass_[1].get(), marks);
     solver.Solve(LineRangeSolver::Range{x0, x1, y0, y1}, ForwardVector(), BackwardVector());

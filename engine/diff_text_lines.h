@@ -4,13 +4,6 @@
 #include "engine/diff_lines.h"
 #include "engine/line_equality.h"
 
-// One line of a file text as the engine compares it. The line's terminator
-// (if any) follows its compared bytes up to the next line's start.
-struct TextLine {
-    uint32_t offset;  // first byte of the line in its text
-    uint32_t length;  // compared bytes: without the terminator under IgnoreLineEndings
-};
-
 // The engine over the lines of two texts. Lines equal under the flags are
 // grouped into numbered classes, and the search compares class numbers of
 // the lines whose class occurs on both sides.
@@ -31,12 +24,13 @@ public:
     uint32_t GetCompareCount(int side) const override { return compareCount_[side]; }
 
     uint32_t GetLineCount(int side) const { return itemCount_[side]; }
-    // Bytes of the line that take part in comparisons.
-    uint32_t GetComparedLength(int side, uint32_t index) const { return lines_[side][index].length; }
+    // Bytes of the line that take part in comparisons: without its
+    // terminator under IgnoreLineEndings.
+    uint32_t GetComparedLength(int side, uint32_t index) const;
     // Terminator bytes left out of the compared length (0 unless IgnoreLineEndings).
     uint32_t GetTerminatorLength(int side, uint32_t index) const
     {
-        return static_cast<uint32_t>(GetItemLength(side, index)) - lines_[side][index].length;
+        return static_cast<uint32_t>(GetItemLength(side, index)) - GetComparedLength(side, index);
     }
 
 private:
@@ -49,13 +43,16 @@ private:
         uint32_t representative;  // line index
     };
 
-    void SplitLines(int side);
+    // withKeys: also work out each line's key for classifying.
+    void SplitLines(int side, bool withKeys);
     void ClassifyLines(int side);
     uint32_t FindOrAddClass(uint32_t line, const char* start, uint32_t length, uint32_t key);
     void GrowClassTable();
 
     LineEqualityFunction equal_;
-    EngineArray<TextLine> lines_[2];
+    // Where each line starts in its text, then the text's end: a line runs
+    // to the next one's start, its terminator (if any) last.
+    EngineArray<uint32_t> lineStarts_[2];
     // The key of each line while splitting, then its class number.
     EngineArray<uint32_t> classOfLine_[2];
     // Bit 0: the class occurs in the first file, bit 1: in the second.
@@ -70,4 +67,5 @@ private:
     EngineArray<uint32_t> compactClass_[2];
     EngineArray<uint8_t> compactMarks_[2];
     uint32_t compareCount_[2] = {0, 0};
+    bool identical_ = false;  // the two texts hold the same bytes
 };

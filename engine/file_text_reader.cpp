@@ -151,15 +151,16 @@ FileText ExpandTabs(const FileText& raw, uint32_t tabWidth)
     FileText text;
     TabExpander measure{tabWidth};
     uint64_t expanded = 0;
+    const char* const bytes = raw.data();
     for (uint32_t i = 0; i < raw.size; ++i)
-        expanded += measure.Width(static_cast<unsigned char>(raw.bytes[i]));
+        expanded += measure.Width(static_cast<unsigned char>(bytes[i]));
     if (expanded > 0xFFFFFFFFu)
         throw DiffErrors::OutOfMemory;
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(expanded));
     TabExpander copy{tabWidth};
     uint32_t out = 0;
     for (uint32_t i = 0; i < raw.size; ++i) {
-        const unsigned char c = static_cast<unsigned char>(raw.bytes[i]);
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
         const uint32_t width = copy.Width(c);
         if (c == '\t') {
             for (uint32_t n = width; n > 0; --n)
@@ -172,7 +173,7 @@ FileText ExpandTabs(const FileText& raw, uint32_t tabWidth)
     return text;
 }
 
-FileText ReadFileText(const char* path, int tabWidth, int side)
+FileText ReadFileText(const char* path, int tabWidth, int side, bool mayMap)
 {
     const DiffErrors::Type unreadable = side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable;
     const DiffErrors::Type noInfo = side == 0 ? DiffErrors::FirstFileNoInfo : DiffErrors::SecondFileNoInfo;
@@ -199,6 +200,10 @@ FileText ReadFileText(const char* path, int tabWidth, int side)
         if (tabWidth < 0)
             return raw;
         return ExpandTabs(raw, static_cast<uint32_t>(tabWidth));
+    }
+    if (tabWidth < 0 && mayMap && size <= 0xFFFFFFFFu && text.mapped.Map(fd, size)) {
+        text.size = static_cast<uint32_t>(size);
+        return text;
     }
     if (tabWidth < 0) {
         ReadPlain(file, size, text, unreadable);

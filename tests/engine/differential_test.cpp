@@ -111,4 +111,40 @@ TEST(DifferentialTest, LargerInputsWithFewEdits)
     }
 }
 
+// Equal bytes are settled without classifying a line; the outcome must be
+// the full run's to the last counter. A text one byte away from its copy
+// takes the full run and must agree with the model too.
+TEST(DifferentialTest, IdenticalAndNearlyIdenticalTexts)
+{
+    Random random(4242);
+    for (int round = 0; round < 200; ++round) {
+        const std::string a = RandomText(random, 40);
+        const std::string copy = a;
+        std::string near = a;
+        if (!near.empty())
+            near[random.Below(uint32_t(near.size()))] ^= 1;
+        for (int flags = 0; flags < 16; ++flags) {
+            for (int kind = 0; kind < 2; ++kind) {
+                ASSERT_NO_FATAL_FAILURE(ExpectMatchesModel(kind, flags, a, copy)) << "round " << round;
+                ASSERT_NO_FATAL_FAILURE(ExpectMatchesModel(kind, flags, a, near)) << "round " << round;
+            }
+            // The full run splits the first text alone when the second differs.
+            DiffResults same, full;
+            same.CompareTexts(0, flags, a.data(), uint32_t(a.size()), a.data(), uint32_t(a.size()));
+            const std::string other = a + "\nz";
+            full.CompareTexts(0, flags, a.data(), uint32_t(a.size()), other.data(), uint32_t(other.size()));
+            ASSERT_EQ(same.GetResult(), 0);
+            const DiffLines& split = *full.GetEngine();
+            for (int side = 0; side < 2; ++side) {
+                const DiffLines& engine = *same.GetEngine();
+                EXPECT_EQ(engine.GetTwoByteTerminatorCount(side), split.GetTwoByteTerminatorCount(0));
+                EXPECT_EQ(engine.GetOneByteTerminatorCount(side), split.GetOneByteTerminatorCount(0));
+                ASSERT_EQ(same.GetLineCount(side), full.GetLineCount(0));
+                for (uint32_t line = 0; line < same.GetLineCount(side); ++line)
+                    EXPECT_EQ(same.GetLineLength(side, line), full.GetLineLength(0, line));
+            }
+        }
+    }
+}
+
 }  // namespace

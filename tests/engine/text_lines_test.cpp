@@ -173,8 +173,17 @@ TEST(ReadFileTextTest, ReadsBinaryBytesUnchanged)
         bytes += char(i);
     bytes += "\r\n\x1A tail";
     TempFile file("binary.bin", bytes);
-    FileText text = ReadFileText(file.path(), -1, 0);
-    EXPECT_EQ(std::string(text.bytes.get(), text.size), bytes);
+    for (bool mayMap : {false, true}) {
+        FileText text = ReadFileText(file.path(), -1, 0, mayMap);
+        EXPECT_EQ(bool(text.mapped), mayMap);
+        EXPECT_EQ(std::string(text.data(), text.size), bytes);
+    }
+    // Tabs are expanded from a mapped file as from a copy.
+    TempFile tabbed("tabbed.txt", "a\tb");
+    EXPECT_EQ(std::string(ExpandTabs(ReadFileText(tabbed.path(), -1, 0, true), 4).data(), 5), "a   b");
+    // An empty file has nothing to map.
+    TempFile empty("empty.txt", "");
+    EXPECT_EQ(ReadFileText(empty.path(), -1, 0, true).size, 0u);
 }
 
 }  // namespace

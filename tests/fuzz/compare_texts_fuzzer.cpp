@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the comparison: the first byte picks the flags
-// and the engine, the next two where the input splits into the two texts.
+// Feeds arbitrary bytes to the comparison: the first byte picks the flags,
+// the engine and whether the second text is a copy of the first, the next
+// two where the input splits into the two texts.
 // Every result must keep the invariants of a comparison, and small inputs
 // must match the plain model item for item.
 #include <cstdint>
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t rest = size - 3;
     const size_t split = rest ? ((size_t(data[1]) << 8 | data[2]) % (rest + 1)) : 0;
     const std::string a(reinterpret_cast<const char*>(data + 3), split);
-    const std::string b(reinterpret_cast<const char*>(data + 3 + split), rest - split);
+    const std::string b =
+        (data[0] & 32) ? a : std::string(reinterpret_cast<const char*>(data + 3 + split), rest - split);
 
     DiffResults results;
     try {

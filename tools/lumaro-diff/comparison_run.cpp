@@ -86,7 +86,8 @@ bool ReadBoth(const CommandLineOptions& options, ReadFiles& files, std::FILE* er
     bool readable = true;
     for (int side = 0; side < 2; ++side) {
         try {
-            files.original[side] = ReadFileText(paths[side]->c_str(), -1, side);
+            // The comparison ends with the program: the files may be mapped.
+            files.original[side] = ReadFileText(paths[side]->c_str(), -1, side, true);
             if (files.original[side].missing && !options.newFile) {
                 Report(err, *paths[side] + ": " + files.original[side].whyMissing);
                 readable = false;
@@ -127,7 +128,7 @@ std::string WriteUnified(const CommandLineOptions& options, const DiffResults& r
         // engine is line n of the file as it is.
         for (int side = 0; side < 2; ++side) {
             const FileText& original = files.original[side];
-            originalLines[side].reset(new TextLines(original.bytes.get(), original.size));
+            originalLines[side].reset(new TextLines(original.data(), original.size));
             if (originalLines[side]->Count() != results.GetLineCount(side))
                 return DiffErrors::GetMessage(DiffErrors::TablesInconsistent);
             tables[side] = originalLines[side].get();
@@ -188,10 +189,15 @@ int RunComparison(const CommandLineOptions& options, std::FILE* out, std::FILE* 
     const bool expanding = options.tabWidth >= 0;
     const FileText& first = files.Compared(0, expanding);
     const FileText& second = files.Compared(1, expanding);
+    // Equal bytes are equal under every option: only --blocks has anything
+    // to say about them, the lines it counts.
+    if (options.form != OutputForm::Blocks && first.size == second.size &&
+        (first.size == 0 || std::memcmp(first.data(), second.data(), first.size) == 0))
+        return 0;
     DiffResults results;
     try {
         results.CompareTexts(options.characters ? DiffResults::Characters : DiffResults::Lines, options.flags,
-                             first.bytes.get(), first.size, second.bytes.get(), second.size);
+                             first.data(), first.size, second.data(), second.size);
     } catch (DiffErrors::Type thrown) {
         Report(err, DiffErrors::GetMessage(thrown));
         return 2;

@@ -6,6 +6,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#else
+#include <signal.h>
+#include <unistd.h>
 #endif
 
 #include "tools/lumaro-diff/command_line_options.h"
@@ -15,6 +18,18 @@
 #endif
 
 namespace {
+
+#ifndef _WIN32
+// Files are mapped, and a mapped file that another program shortens while
+// it is compared faults on its lost pages: say so rather than die of it.
+void OnBusError(int)
+{
+    static const char kMessage[] = "lumaro-diff: a file was shortened while it was compared\n";
+    const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    (void)written;
+    _exit(2);
+}
+#endif
 
 int PrintAndExit(const char* text)
 {
@@ -38,6 +53,8 @@ int main(int argc, char** argv)
     // one byte per system call. Output is buffered here and flushed where it
     // should be seen: at each batch of folder rows, and at the end.
     std::setvbuf(stdout, nullptr, _IOFBF, 64 * 1024);
+#else
+    signal(SIGBUS, OnBusError);
 #endif
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
