@@ -3,6 +3,7 @@
 // a missing folder and files that cannot be read.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <io.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/diff_errors.h"
+#include "engine/diff_results.h"
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_comparison_thread.h"
 #include "folder_compare/folder_jobs.h"
@@ -380,6 +383,34 @@ TEST_F(FolderComparisonThreadTest, AFileThatCannotBeReadIsAnErrorNeverAGuess)
                    {{FolderFailure::FileUnreadable, second + "\\same.txt", "", ReasonOf(ERROR_SHARING_VIOLATION)},
                     {FolderFailure::FileUnreadable, first + "\\sub\\inner.txt", "", ReasonOf(ERROR_FILE_NOT_FOUND)}});
     thorough->Release();
+}
+
+// A file that opens but that the engine cannot take (sizes are 32-bit: a
+// sparse file of 4 GiB and more) is an error with the engine's reason.
+TEST_F(FolderComparisonThreadTest, AFileTheEngineCannotTakeIsAnErrorWithItsReason)
+{
+    const std::string huge = first + "\\changed.txt";
+    std::FILE* file = std::fopen(huge.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(_chsize_s(_fileno(file), 0x100000005LL), 0);
+    std::fclose(file);
+    DiffResults alone;
+    EXPECT_THROW(alone.LoadAndCompare(DiffResults::Lines, 0, huge.c_str(), (second + "\\changed.txt").c_str(), -1),
+                 DiffErrors::Type);
+    ASSERT_FALSE(alone.ReadFailure().reason.empty());
+
+    // Tabs as they are: the file is read as the one alone was.
+    settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
+    settings.SetInteger(IntegerSlot::ExpandTabs, 0);
+    FolderComparisonRequest* request = Compare(first, second);
+    {
+        std::lock_guard<std::mutex> lock(request->Lock());
+        ASSERT_EQ(request->Row(0).first->name, "changed.txt");
+        EXPECT_EQ(request->Row(0).first->state, S::Error);
+        EXPECT_EQ(request->Row(0).second->state, S::Error);
+    }
+    ExpectFailures(request->failures, {{FolderFailure::FileUnreadable, huge, "", alone.ReadFailure().reason}});
+    request->Release();
 }
 
 // A re-test reads again: a file held open is an error and named; a file
