@@ -280,11 +280,12 @@ const char* HelpText()
            "Folders (-r, the Windows build only): one line per entry of either tree, in\n"
            "the order the folder window lists them:\n"
            "  DEPTH<TAB>FIRST STATE<TAB>SECOND STATE<TAB>PATH\n"
-           "STATE is folder, unchanged, changed, inserted, removed or newer, and - for\n"
-           "the side that lacks the entry; PATH is relative, folders end in a\n"
-           "backslash. Files are compared by their text (the comparison options above\n"
-           "apply, -w or --ignore-all-space also ignoring line ends) unless --quick\n"
-           "is given.\n"
+           "STATE is folder, unchanged, changed, inserted, removed or newer, error for\n"
+           "an entry that could not be read (named with the system's reason after the\n"
+           "rows), and - for the side that lacks the entry; PATH is relative, folders\n"
+           "end in a backslash. Files are compared by their text (the comparison\n"
+           "options above apply, -w or --ignore-all-space also ignoring line ends)\n"
+           "unless --quick is given.\n"
            "      --quick                 compare files by time and size only\n"
            "      --no-recurse            only the entries directly in the two folders\n"
            "      --ignore=PATTERNS       leave out entries whose own name matches one of\n"
@@ -295,5 +296,5 @@ const char* HelpText()
            "\n"
            "Exit status: 0 if the files are identical, 1 if they differ, 2 on trouble.\n"
            "With -r: 0 if every entry is unchanged or a folder, 1 otherwise, 2 when a\n"
-           "folder cannot be listed.\n";
+           "folder cannot be listed or a file cannot be read.\n";
 }
