@@ -201,7 +201,10 @@ FileText ReadFileText(const char* path, int tabWidth, int side, bool mayMap)
             return raw;
         return ExpandTabs(raw, static_cast<uint32_t>(tabWidth));
     }
-    if (tabWidth < 0 && mayMap && size <= 0xFFFFFFFFu && text.mapped.Map(fd, size)) {
+    // Expanding tabs only makes a text longer: refuse before reading.
+    if (size > 0xFFFFFFFFu)
+        throw FileReadError{unreadable, kTooLarge};
+    if (tabWidth < 0 && mayMap && text.mapped.Map(fd, size)) {
         text.size = static_cast<uint32_t>(size);
         return text;
     }

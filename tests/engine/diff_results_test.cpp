@@ -19,10 +19,11 @@
 
 namespace {
 
-DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, const char* second, int flags = 0)
+DiffErrors::Type LoadExpectingError(DiffResults& results, const char* first, const char* second, int flags = 0,
+                                    int tabWidth = -1)
 {
     try {
-        results.LoadAndCompare(0, flags, first, second, -1);
+        results.LoadAndCompare(0, flags, first, second, tabWidth);
     } catch (DiffErrors::Type code) {
         return code;
     }
@@ -101,16 +102,21 @@ TEST(DiffResultsTest, FileThatCannotBeReadIsAnErrorWithItsReason)
 #ifndef _WIN32
     cases.push_back({"a path through a file", std::string(present.path()) + "/x"});
 #endif
-    for (const Case& c : cases) {
-        for (int side = 0; side < 2; ++side) {
-            DiffResults results;
-            const DiffErrors::Type code = LoadExpectingError(results, side == 0 ? c.path.c_str() : present.path(),
-                                                             side == 0 ? present.path() : c.path.c_str());
-            EXPECT_EQ(code, side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable) << c.what;
-            EXPECT_EQ(results.ReadFailure().side, side) << c.what;
-            EXPECT_FALSE(results.ReadFailure().reason.empty()) << c.what;
-            EXPECT_EQ(results.GetBlockCount(), 0u) << c.what;
-            EXPECT_NE(results.FailureText(code).find(results.ReadFailure().reason), std::string::npos) << c.what;
+    // Expanding tabs makes no difference: nothing is read first.
+    for (int tabWidth : {-1, 4}) {
+        for (const Case& c : cases) {
+            for (int side = 0; side < 2; ++side) {
+                DiffResults results;
+                const DiffErrors::Type code =
+                    LoadExpectingError(results, side == 0 ? c.path.c_str() : present.path(),
+                                       side == 0 ? present.path() : c.path.c_str(), 0, tabWidth);
+                EXPECT_EQ(code, side == 0 ? DiffErrors::FirstFileUnreadable : DiffErrors::SecondFileUnreadable)
+                    << c.what;
+                EXPECT_EQ(results.ReadFailure().side, side) << c.what;
+                EXPECT_FALSE(results.ReadFailure().reason.empty()) << c.what;
+                EXPECT_EQ(results.GetBlockCount(), 0u) << c.what;
+                EXPECT_NE(results.FailureText(code).find(results.ReadFailure().reason), std::string::npos) << c.what;
+            }
         }
     }
     std::remove(huge.c_str());
