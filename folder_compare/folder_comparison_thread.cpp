@@ -265,8 +265,9 @@ int CFolderComparisonThread::CompareListedPair(const std::string& firstPath, con
     {
         DiffResults texts;
         try {
+            // The results go at once: the files may be mapped rather than copied.
             const int same = texts.LoadAndCompare(DiffResults::Lines, DiffThread::ComparisonFlags(settings_),
-                                                  firstPath.c_str(), secondPath.c_str(), tabWidth);
+                                                  firstPath.c_str(), secondPath.c_str(), tabWidth, true);
             result = same == 0 ? PairEqual : PairDifferent;
         } catch (DiffErrors::Type code) {
             // A file changed since it was opened above, or is too large.
