@@ -6,6 +6,7 @@
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_host.h"
 #include "file_compare/panel_selection.h"
+#include "foundation/file_text_glyphs.h"
 #include "framework/resource_text.h"
 #include "resources/resource_ids.h"
 
@@ -76,9 +77,12 @@ void CFilePanel::Copy()
         std::memcpy(memory, text.c_str(), size);
         return true;
     });
+    // The characters the panel shows for these bytes, whatever the
+    // program's own code page.
+    const std::wstring glyphs = FileTextGlyphs(text.c_str(), static_cast<int>(size));
     PutOnClipboard(CF_UNICODETEXT, 2 * size, [&](void* memory) {
-        return MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, text.c_str(), static_cast<int>(size),
-                                   static_cast<wchar_t*>(memory), static_cast<int>(size)) > 0;
+        std::memcpy(memory, glyphs.c_str(), 2 * size);
+        return true;
     });
     CloseClipboard();
 }

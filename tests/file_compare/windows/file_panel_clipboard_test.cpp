@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "foundation/file_text_glyphs.h"
 #include "options/settings_slots.h"
 #include "resources/resource_ids.h"
 #include "tests/file_compare/windows/panel_test_window.h"
@@ -87,6 +88,21 @@ TEST(FilePanelClipboard, CopiesTheSelectionWithoutTerminatorsInBothFormats)
         EXPECT_EQ(ClipboardUnicodeText(), std::wstring(expected.begin(), expected.end()));
     }
     EXPECT_TRUE(window.messages.empty());
+}
+
+// The program's code page is UTF-8 (as this test program's manifest makes
+// it too); bytes of a file keep the characters the system's own code page
+// gives them, the ones the panel shows.
+TEST(FilePanelClipboard, BytesOutsideAsciiKeepTheirCharacters)
+{
+    ASSERT_EQ(GetACP(), static_cast<UINT>(CP_UTF8));
+    PanelTestWindow window;
+    window.SetTexts("caf\xE9 \x80\n", "x\n");
+    CFilePanel& panel = *window.Panel(0);
+    panel.SetSelection(0, 0, 0, 6, false, false);
+    PressControl(panel.Handle(), 'C');
+    EXPECT_EQ(ClipboardUnicodeText(), FileTextGlyphs("caf\xE9 \x80", 6));
+    EXPECT_EQ(ClipboardUnicodeText().size(), 6u);
 }
 
 TEST(FilePanelClipboard, ControlInsertCopiesToo)
