@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/diff_results.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/file_panel_host.h"
 #include "file_compare/merge_boxes.h"
 #include "file_compare/panel_painting.h"
+#include "file_compare/panel_text_measure.h"
 #include "foundation/gdi_fonts.h"
 #include "options/settings_slots.h"
 #include "options/settings_store.h"
@@ -40,18 +41,17 @@ HGDIOBJ FontOrSystem(HFONT font)
     return font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT);
 }
 
-int TextWidth(HDC dc, const char* text, int length)
+// Draws a run's text; with an advance every character is placed that far
+// from the last, as the layout that placed the caret counted.
+void DrawRun(HDC dc, int x, int y, const std::string& text, int32_t advance)
 {
-    if (length <= 0)
-        return 0;
-    SIZE size{};
-    return GetTextExtentPointA(dc, text, length, &size) ? size.cx : 0;
-}
-
-void DrawPiece(HDC dc, int x, int y, const char* text, int length)
-{
-    if (length > 0)
-        ExtTextOutA(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), nullptr);
+    if (text.empty())
+        return;
+    std::vector<INT> advances;
+    if (advance > 0)
+        advances.assign(text.size(), advance);
+    ExtTextOutA(dc, x, y, 0, nullptr, text.data(), static_cast<UINT>(text.size()),
+                advances.empty() ? nullptr : advances.data());
 }
 
 // A one-pixel frame: top and left edges in one colour, bottom and right edges
@@ -212,6 +212,7 @@ void CFilePanel::CreateStyleFonts()
             DeleteObject(styleFonts_[state]);
         const KxString description = host_.Settings().GetString(StyleFontSlot(state));
         styleFonts_[state] = CreateFontFromDescription(dc, description.c_str(), 100);
+        stylePitches_[state] = panel_input::MeasureFontPitch(dc, styleFonts_[state]);
     }
     ReleaseDC(Handle(), dc);
 }
@@ -244,49 +245,12 @@ void CFilePanel::MeasureLineHeight()
     lineHeight_ = panel_painting::LineHeightFromStyleHeights(heights);
 }
 
-bool CFilePanel::PrepareLine(int line)
-{
-    const DiffResults* results = host_.Results();
-    if (!results || line < 0 || line >= LineCount())
-        return false;
-    try {
-        const uint32_t index = static_cast<uint32_t>(line);
-        expandedLine_.SetLine(line, results->GetLineText(side_, index), results->GetLineLength(side_, index));
-        return true;
-    } catch (const std::exception&) {
-        // Too long to expand or out of memory: the line shows as empty.
-        return false;
-    }
-}
-
-int CFilePanel::WidthTo(int line, int column, HDC dc)
-{
-    const DiffResults* results = host_.Results();
-    if (!results || line < 0 || line >= LineCount())
-        return 0;
-    const bool ownDc = dc == nullptr;
-    if (ownDc)
-        dc = GetDC(Handle());
-    HGDIOBJ oldFont = SelectObject(dc, FontOrSystem(styleFonts_[results->GetLineState(side_, line) & 3]));
-    int width = 0;
-    if (column > 0 && PrepareLine(line)) {
-        const uint32_t displayColumn =
-            std::min(expandedLine_.SourceToColumn(static_cast<uint32_t>(column)), expandedLine_.GetLength());
-        width = TextWidth(dc, expandedLine_.GetText(), static_cast<int>(displayColumn));
-    }
-    if (ownDc) {
-        SelectObject(dc, oldFont);
-        ReleaseDC(Handle(), dc);
-    }
-    return width;
-}
-
 void CFilePanel::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(Handle(), &paint);
     if (HasLines()) {
-        PaintLines(dc);
+        PaintLines(dc, paint.rcPaint);
         DrawMergeOverlay(dc);
     } else {
         // No boxes are drawn, so none may stay clickable from earlier results.
@@ -295,7 +259,7 @@ void CFilePanel::OnPaint()
     EndPaint(Handle(), &paint);
 }
 
-void CFilePanel::PaintLines(HDC dc)
+void CFilePanel::PaintLines(HDC dc, const RECT& update)
 {
     using namespace panel_painting;
     const DiffResults* results = host_.Results();
@@ -306,6 +270,10 @@ void CFilePanel::PaintLines(HDC dc)
     const int originX = TextOriginX(horizontalPosition_);
     const bool showNumbers = OptionOn(static_cast<int>(IntegerSlot::ShowLineNumbers));
     const int textX = TextStartX(originX, showNumbers, lineNumberWidth_);
+    // Only what lies in the update area is looked at, in text coordinates.
+    const int32_t left = update.left - textX;
+    const int32_t right = update.right - textX;
+    const bool numbersShow = showNumbers && originX < update.right && textX > update.left;
     // The selection runs from whichever of anchor and caret comes first.
     const bool caretFirst = caretLine_ < anchorLine_ || (caretLine_ == anchorLine_ && caretColumn_ < anchorColumn_);
     const int startLine = caretFirst ? caretLine_ : anchorLine_;
@@ -319,6 +287,24 @@ void CFilePanel::PaintLines(HDC dc)
     const COLORREF oldColour = SetTextColor(dc, colour);
     HGDIOBJ font = nullptr;
     HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
+    panel_input::PanelText text(Handle(), results, side_, styleFonts_, stylePitches_, expandedLine_);
+    panel_input::ExpandedPanelLayout& layout = text.layout;
+
+    // Draws display columns [begin, end) of the line where they show.
+    auto drawColumns = [&](int line, int y, int32_t begin, int32_t end, bool selected) {
+        for (const panel_input::TextRun& run :
+             layout.VisibleRuns(line, static_cast<uint32_t>(begin), static_cast<uint32_t>(end), left, right)) {
+            const int x = textX + run.x;
+            if (selected) {
+                const RECT highlight{x, y, x + run.width, y + lineHeight_};
+                FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
+                SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            }
+            DrawRun(dc, x, y, expandedLine_.DisplayText(run.begin, run.end - run.begin), run.advance);
+            if (selected)
+                SetTextColor(dc, colour);
+        }
+    };
 
     int y = FirstRowTop(lines, lineHeight_, verticalPosition_);
     for (int line = lines.first; line <= lines.last; ++line, y += lineHeight_) {
@@ -333,39 +319,28 @@ void CFilePanel::PaintLines(HDC dc)
             SetTextColor(dc, lineColour);
             colour = lineColour;
         }
-        const bool prepared = PrepareLine(line);
-        const char* text = prepared ? expandedLine_.GetText() : "";
-        const int displayLength = prepared ? static_cast<int>(expandedLine_.GetDisplayLength()) : 0;
+        if (numbersShow)
+            DrawRun(dc, originX, y, LineNumberText(line), 0);
+        if (!layout.Prepare(line))
+            continue;  // too long to expand or out of memory: shown as empty
 
-        if (showNumbers) {
-            const std::string number = LineNumberText(line);
-            DrawPiece(dc, originX, y, number.data(), static_cast<int>(number.size()));
-        }
+        // The line's end is looked for only as far as the update area reaches.
+        const uint32_t limit = layout.ShownColumnLimit(line, right);
+        const uint32_t lineEnd = expandedLine_.GetSourceDisplayLength();
+        const int32_t shownLength = static_cast<int32_t>(layout.DisplayColumnWithin(line, lineEnd, limit));
         if (!DrawsSelectionPieces(line, focused_, startLine, endLine)) {
-            DrawPiece(dc, textX, y, text, UnselectedDrawLength(displayLength));
+            drawColumns(line, y, 0, UnselectedDrawLength(shownLength), false);
             continue;
         }
-        const int lineEnd = prepared ? static_cast<int>(expandedLine_.GetSourceDisplayLength()) : 0;
-        const ColumnRange source = SelectedSourceColumns(line, startLine, startColumn, endLine, endColumn, lineEnd);
-        const int begin = prepared ? static_cast<int>(expandedLine_.SourceToColumn(source.begin)) : 0;
-        const int end = prepared ? static_cast<int>(expandedLine_.SourceToColumn(source.end)) : 0;
-        const SelectionPieces pieces = SplitSelectedLine(begin, end, displayLength);
-
-        int x = textX;
-        DrawPiece(dc, x, y, text, pieces.before.end);
-        x += TextWidth(dc, text, pieces.before.end);
-        const int selectedLength = pieces.selected.end - pieces.selected.begin;
-        if (selectedLength > 0) {
-            const char* selected = text + pieces.selected.begin;
-            const int width = TextWidth(dc, selected, selectedLength);
-            const RECT highlight{x, y, x + width, y + lineHeight_};
-            FillRect(dc, &highlight, GetSysColorBrush(COLOR_HIGHLIGHT));
-            SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            DrawPiece(dc, x, y, selected, selectedLength);
-            SetTextColor(dc, colour);
-            x += width;
-        }
-        DrawPiece(dc, x, y, text + pieces.after.begin, pieces.after.end - pieces.after.begin);
+        const ColumnRange source =
+            SelectedSourceColumns(line, startLine, startColumn, endLine, endColumn, static_cast<int32_t>(lineEnd));
+        const SelectionPieces pieces = SplitSelectedLine(
+            static_cast<int32_t>(layout.DisplayColumnWithin(line, static_cast<uint32_t>(source.begin), limit)),
+            static_cast<int32_t>(layout.DisplayColumnWithin(line, static_cast<uint32_t>(source.end), limit)),
+            shownLength);
+        drawColumns(line, y, pieces.before.begin, pieces.before.end, false);
+        drawColumns(line, y, pieces.selected.begin, pieces.selected.end, true);
+        drawColumns(line, y, pieces.after.begin, pieces.after.end, false);
     }
 
     SetBkMode(dc, oldMode);

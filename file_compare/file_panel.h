@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/expanded_line.h"
+#include "file_compare/panel_text_layout.h"
 #include "framework/window.h"
 #include "shell/common/idle_handler.h"
 
@@ -109,15 +110,10 @@ private:
     void MeasureLineHeight();
     // The number column's width for the current results and fonts.
     void MeasureLineNumberWidth();
-    void PaintLines(HDC dc);
+    // The lines, as far as they lie in the update area.
+    void PaintLines(HDC dc, const RECT& update);
     void DrawMergeOverlay(HDC dc);
     bool OptionOn(int integerSlot) const;
-    // Makes `line` the expanded line's current one. False when it cannot be
-    // expanded (the line is then drawn and measured as empty).
-    bool PrepareLine(int line);
-    // Width in the line's style font of its display text up to source column
-    // `column`; selects the font into `dc` (a panel DC is taken when null).
-    int WidthTo(int line, int column, HDC dc = nullptr);
 
     // --- file_panel_scrolling.cpp: scroll bars, scrolling, wheel, linking ---
     void OnMouseWheel(int delta);
@@ -157,6 +153,7 @@ private:
     int verticalUnit_ = 1;
     int arrowStep_ = 8;
     HFONT styleFonts_[4] = {nullptr, nullptr, nullptr, nullptr};
+    panel_input::FontPitch stylePitches_[4];
     int caretLine_ = 0;
     int caretColumn_ = 0;
     int anchorLine_ = 0;

@@ -11,106 +11,18 @@
 #include "file_compare/panel_block_moves.h"
 #include "file_compare/panel_caret_keys.h"
 #include "file_compare/panel_selection.h"
-#include "file_compare/panel_text_layout.h"
+#include "file_compare/panel_text_measure.h"
 #include "options/settings_slots.h"
 #include "resources/resource_ids.h"
 
 // The caret, the selection, keys, mouse, focus, merge box toggling, block
 // moves and going to a line. What to do is decided by the panel_input
-// arithmetic; this file measures text and carries the decisions out.
+// arithmetic, on text measured through panel_text_measure; this file
+// carries the decisions out.
 
 namespace {
 
-// One side's stored lines; lines that do not exist read as empty.
-class ResultsLineSource : public panel_input::PanelLineSource {
-public:
-    ResultsLineSource(const DiffResults* results, int side) : results_(results), side_(side) {}
-
-    int32_t LineCount() const override { return results_ ? static_cast<int32_t>(results_->GetLineCount(side_)) : 0; }
-    const char* LineText(int32_t line) const override
-    {
-        return Exists(line) ? results_->GetLineText(side_, static_cast<uint32_t>(line)) : "";
-    }
-    uint32_t LineLength(int32_t line) const override
-    {
-        return Exists(line) ? results_->GetLineLength(side_, static_cast<uint32_t>(line)) : 0;
-    }
-    int State(int32_t line) const
-    {
-        return Exists(line) ? results_->GetLineState(side_, static_cast<uint32_t>(line)) & 3 : 0;
-    }
-
-private:
-    bool Exists(int32_t line) const { return line >= 0 && line < LineCount(); }
-
-    const DiffResults* results_;
-    int side_;
-};
-
-// Measures on a device context of the panel in the style font of each line,
-// as the lines are drawn.
-class StyleFontMeasure : public panel_input::PanelTextMeasure {
-public:
-    StyleFontMeasure(HWND panel, const ResultsLineSource& lines, const HFONT* fonts)
-        : panel_(panel), lines_(lines), fonts_(fonts)
-    {}
-    ~StyleFontMeasure() override
-    {
-        if (!dc_)
-            return;
-        if (oldFont_)
-            SelectObject(dc_, oldFont_);
-        ReleaseDC(panel_, dc_);
-    }
-    StyleFontMeasure(const StyleFontMeasure&) = delete;
-    StyleFontMeasure& operator=(const StyleFontMeasure&) = delete;
-
-    int32_t TextWidth(int32_t line, const char* text, uint32_t length) override
-    {
-        if (length == 0 || !SelectLineFont(line))
-            return 0;
-        SIZE size{};
-        if (!GetTextExtentPointA(dc_, text, static_cast<int>(length), &size))
-            return 0;
-        return size.cx;
-    }
-
-    // The DC with the line's font selected; null when none could be had.
-    HDC SelectLineFont(int32_t line)
-    {
-        if (!dc_)
-            dc_ = GetDC(panel_);
-        if (!dc_)
-            return nullptr;
-        HFONT font = fonts_[lines_.State(line)];
-        if (font) {
-            HGDIOBJ previous = SelectObject(dc_, font);
-            if (!oldFont_)
-                oldFont_ = previous;
-        }
-        return dc_;
-    }
-
-private:
-    HWND panel_;
-    const ResultsLineSource& lines_;
-    const HFONT* fonts_;
-    HDC dc_ = nullptr;
-    HGDIOBJ oldFont_ = nullptr;
-};
-
-// The lines of one panel as the selection arithmetic sees them, for the
-// duration of one operation.
-struct PanelText {
-    PanelText(HWND panel, const DiffResults* results, int side, const HFONT* fonts, ExpandedLine& expanded)
-        : lines(results, side), measure(panel, lines, fonts), layout(lines, expanded, measure)
-    {}
-    bool HasLines() const { return lines.LineCount() > 0; }
-
-    ResultsLineSource lines;
-    StyleFontMeasure measure;
-    panel_input::ExpandedPanelLayout layout;
-};
+using panel_input::PanelText;
 
 panel_input::PanelGeometry GeometryOf(const CFilePanel& panel, bool showLineNumbers)
 {
@@ -163,38 +75,13 @@ panel_input::PanelKey PanelKeyOf(WPARAM key)
     }
 }
 
-// Caret positions of every display character, turned into the right edges
-// NearestDisplayColumn scans: the caret position of the next character, and
-// for the last one its caret position plus its advance. False when the text
-// could not be measured.
-bool MeasureCaretStops(HDC dc, const char* text, uint32_t length, std::vector<int32_t>& extents)
-{
-    extents.clear();
-    if (length == 0)
-        return true;
-    std::vector<int> caretPositions(length);
-    std::vector<int> advances(length);
-    GCP_RESULTSA results{};
-    results.lStructSize = sizeof results;
-    results.lpCaretPos = caretPositions.data();
-    results.lpDx = advances.data();
-    results.nGlyphs = length;
-    if (GetCharacterPlacementA(dc, text, static_cast<int>(length), 0, &results, GCP_USEKERNING) == 0)
-        return false;
-    extents.resize(length);
-    for (uint32_t i = 0; i + 1 < length; ++i)
-        extents[i] = caretPositions[i + 1];
-    extents[length - 1] = caretPositions[length - 1] + advances[length - 1];
-    return true;
-}
-
 }  // namespace
 
 void CFilePanel::PlaceCaret()
 {
     if (!caretCreated_)
         return;
-    PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+    PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
     const bool hasLines = text.HasLines();
     const int width = hasLines ? text.layout.WidthTo(caretLine_, caretColumn_) : 0;
     const panel_input::ClientPoint point = panel_input::CaretClientPosition(
@@ -210,7 +97,7 @@ void CFilePanel::SetSelection(int anchorLine, int anchorColumn, int caretLine, i
     if (before == after)
         return;
     {
-        PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+        PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
         if (text.HasLines()) {
             const panel_input::PanelGeometry geometry = GeometryOf(*this, OptionOn(Slot(IntegerSlot::ShowLineNumbers)));
             InvalidateRects(Handle(), panel_input::SelectionRepaintRects(before, after, geometry, text.layout));
@@ -263,7 +150,7 @@ void CFilePanel::MakeSelectionVisible(bool caretOnly)
 {
     panel_input::ScrollDelta delta;
     {
-        PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+        PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
         if (!text.HasLines())
             return;
         const panel_input::PanelSelection selection{anchorLine_, anchorColumn_, caretLine_, caretColumn_};
@@ -354,20 +241,12 @@ bool CFilePanel::ToggleMergeBox(int line, bool hitTest, int x, int y)
 
 void CFilePanel::HitTest(int x, int y, bool extend)
 {
-    PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+    PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
     if (!text.HasLines())
         return;
     const panel_input::PanelGeometry geometry = GeometryOf(*this, OptionOn(Slot(IntegerSlot::ShowLineNumbers)));
     const int32_t line = std::min(panel_input::HitTestLine(geometry, y), text.lines.LineCount() - 1);
-    const int32_t textX = panel_input::HitTestTextX(geometry, x);
-    int32_t column = 0;
-    if (textX > 0 && PrepareLine(line)) {
-        std::vector<int32_t> extents;
-        HDC dc = text.measure.SelectLineFont(line);
-        const bool measured =
-            dc && MeasureCaretStops(dc, expandedLine_.GetText(), expandedLine_.GetDisplayLength(), extents);
-        column = panel_input::HitTestColumn(textX, measured ? &extents : nullptr, expandedLine_);
-    }
+    const int32_t column = text.layout.ColumnAt(line, panel_input::HitTestTextX(geometry, x));
     const panel_input::CaretState state{{anchorLine_, anchorColumn_, caretLine_, caretColumn_}, desiredColumn_};
     const panel_input::CaretState next = panel_input::CaretAfterHit(state, {line, column}, extend);
     desiredColumn_ = next.desiredColumn;
@@ -382,7 +261,7 @@ void CFilePanel::OnKeyDown(WPARAM key)
     const int linesPerPage = lineHeight_ > 0 ? clientHeight_ / lineHeight_ : 0;
     panel_input::PanelKeyOutcome outcome;
     {
-        PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+        PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
         outcome = panel_input::PanelKeyDown(state, PanelKeyOf(key), KeyHeld(VK_SHIFT), KeyHeld(VK_CONTROL),
                                             linesPerPage, text.layout);
     }
@@ -474,7 +353,7 @@ void CFilePanel::InvalidateSelection()
 {
     if (!HasSelection())
         return;
-    PanelText text(Handle(), host_.Results(), side_, styleFonts_, expandedLine_);
+    PanelText text(Handle(), host_.Results(), side_, styleFonts_, stylePitches_, expandedLine_);
     if (!text.HasLines())
         return;
     const panel_input::PanelSelection selection{anchorLine_, anchorColumn_, caretLine_, caretColumn_};

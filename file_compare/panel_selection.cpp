@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/expanded_line.h"
-
 namespace panel_input {
 
 bool operator==(const TextPosition& a, const TextPosition& b)
@@ -158,35 +156,6 @@ int32_t HitTestLine(const PanelGeometry& geometry, int32_t y)
 int32_t HitTestTextX(const PanelGeometry& geometry, int32_t x)
 {
     return x - TextLeft(geometry) + geometry.horizontalPosition;
-}
-
-uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents)
-{
-    if (extents.empty())
-        return 0;
-    auto distance = [textX](int32_t caretX) {
-        return caretX > textX ? int64_t{caretX} - textX : int64_t{textX} - caretX;
-    };
-    uint32_t best = 0;
-    int64_t bestDistance = distance(0);
-    const uint32_t count = static_cast<uint32_t>(extents.size());
-    for (uint32_t i = 1; i < count; ++i) {
-        const int64_t d = distance(extents[i - 1]);
-        if (d >= bestDistance)
-            return best;
-        best = i;
-        bestDistance = d;
-    }
-    if (distance(extents[count - 1]) < bestDistance)
-        best = count;
-    return best;
-}
-
-int32_t HitTestColumn(int32_t textX, const std::vector<int32_t>* extents, const ExpandedLine& preparedLine)
-{
-    if (textX <= 0 || extents == nullptr)
-        return 0;
-    return static_cast<int32_t>(preparedLine.ColumnToSource(NearestDisplayColumn(textX, *extents)));
 }
 
 CaretState CaretAfterHit(const CaretState& state, TextPosition hit, bool extend)

@@ -4,8 +4,6 @@
 
 #include "file_compare/panel_text_layout.h"
 
-class ExpandedLine;
-
 namespace panel_input {
 
 // A place in a panel's text: line index and source column.
@@ -112,13 +110,6 @@ int32_t HitTestLine(const PanelGeometry& geometry, int32_t y);
 // The x of the point on the text plane, measured from the text origin; at or
 // below 0 the column is 0 without measuring.
 int32_t HitTestTextX(const PanelGeometry& geometry, int32_t x);
-// The display column whose caret position is nearest to textX, given the
-// cumulative extents of the display text (extents[i] = right edge of
-// character i). Ties go to the earlier column.
-uint32_t NearestDisplayColumn(int32_t textX, const std::vector<int32_t>& extents);
-// The source column hit on the prepared line; `extents` is null when the
-// measurement failed, which gives column 0.
-int32_t HitTestColumn(int32_t textX, const std::vector<int32_t>* extents, const ExpandedLine& preparedLine);
 // The caret moves to the hit; the anchor stays when extending, else follows.
 // The desired column becomes the hit column.
 CaretState CaretAfterHit(const CaretState& state, TextPosition hit, bool extend);

@@ -1,9 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/expanded_line.h"
+
+// Every allocation of this test program is counted, so that a test can tell
+// how much preparing a line costs in memory.
+namespace {
+std::atomic<size_t> allocatedBytes{0};
+}  // namespace
+
+void* operator new(size_t size)
+{
+    allocatedBytes += size;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -26,7 +53,24 @@ public:
 
 std::string Shown(const ExpandedLine& line)
 {
-    return std::string(line.GetText(), line.GetLength());
+    return line.DisplayText(0, line.GetLength());
+}
+
+// The display text the plain way: every tab written out.
+std::string ExpandWhole(const std::string& raw, uint32_t width, std::vector<uint32_t>* columns)
+{
+    std::string shown;
+    for (char c : raw) {
+        if (columns)
+            columns->push_back(static_cast<uint32_t>(shown.size()));
+        if (c != '\t')
+            shown += c;
+        else if (width > 0)
+            shown.append(width - shown.size() % width, ' ');
+    }
+    if (columns)
+        columns->push_back(static_cast<uint32_t>(shown.size()));
+    return shown;
 }
 
 struct PrepareCase {
@@ -125,35 +169,78 @@ TEST(ExpandedLineTest, ConvertsBetweenSourceOffsetsAndColumns)
     }
 }
 
-// Longer than the panel's 1024-column cut, with tabs at every phase: the line
-// is expanded in full, and growing the buffer keeps what was already written.
-TEST(ExpandedLineTest, ExpandsLongLinesInFull)
+// Lines of several thousand bytes, tabs at every phase, asked in no
+// particular order: every conversion and every piece of display text agrees
+// with the line expanded whole.
+TEST(ExpandedLineTest, LongLinesAgreeWithTheWholeExpansion)
 {
     std::string raw;
-    std::string expected;
-    for (int i = 0; i < 400; ++i) {
-        raw += std::string(static_cast<size_t>(i % 8), 'x') + "\t";
-        expected += std::string(static_cast<size_t>(i % 8), 'x') + std::string(static_cast<size_t>(8 - i % 8), ' ');
-    }
+    for (int i = 0; raw.size() < 30000; ++i)
+        raw += std::string(static_cast<size_t>(i % 11), static_cast<char>('a' + i % 26)) + (i % 5 ? "\t" : "\t\t");
     raw += "\r\n";
-    expected += "\r\n";
+    for (int32_t width : {8, 1, 0, 3}) {
+        SCOPED_TRACE(width);
+        std::vector<uint32_t> columns;
+        const std::string expected = ExpandWhole(raw, static_cast<uint32_t>(width), &columns);
+        FakeSettings settings;
+        settings.tabWidth = width;
+        ExpandedLine line(settings);
+        const std::string shortLine = "a\tb\n";
+        line.SetLine(1, shortLine.data(), static_cast<uint32_t>(shortLine.size()));
+        line.SetLine(2, raw.data(), static_cast<uint32_t>(raw.size()));
+
+        // From the far end first, then back to the start.
+        EXPECT_EQ(line.GetLength(), expected.size());
+        EXPECT_EQ(line.GetDisplayLength(), expected.size() - 2);
+        for (uint32_t i = static_cast<uint32_t>(raw.size()) + 1; i-- > 0;)
+            ASSERT_EQ(line.SourceToColumn(i), columns[std::min<size_t>(i, raw.size())]) << i;
+        // Every column around the first remembered ones, every 13th further on.
+        uint32_t source = 0;
+        for (uint32_t column = 0; column <= expected.size() + 2; column += column < 9000 ? 1 : 13) {
+            while (source < raw.size() && columns[source + 1] <= column)
+                ++source;
+            ASSERT_EQ(line.ColumnToSource(column), source) << column;
+        }
+        for (uint32_t column = 0; column < expected.size(); column += 997)
+            EXPECT_EQ(line.DisplayText(column, 300), expected.substr(column, 300)) << column;
+        EXPECT_EQ(line.DisplayText(static_cast<uint32_t>(expected.size()) - 5, 100),
+                  expected.substr(expected.size() - 5));
+        EXPECT_EQ(Shown(line), expected);
+
+        line.SetLine(1, shortLine.data(), static_cast<uint32_t>(shortLine.size()));
+        EXPECT_EQ(Shown(line), ExpandWhole(shortLine, static_cast<uint32_t>(width), nullptr));
+        line.SetLine(2, raw.data(), static_cast<uint32_t>(raw.size()));
+        EXPECT_EQ(line.SourceToColumn(static_cast<uint32_t>(raw.size())), expected.size());
+    }
+}
+
+// A line of tens of megabytes is not copied or expanded whole: going to its
+// end, mapping columns there and fetching what a window shows of it take
+// memory for one column every 4096 bytes, not for the line.
+TEST(ExpandedLineTest, ALongLineIsNotExpandedWhole)
+{
+    std::string raw(8u << 20, 'x');
+    for (size_t i = 100; i < raw.size(); i += 1000)
+        raw[i] = '\t';
+    raw += "\n";
+    const uint32_t length = static_cast<uint32_t>(raw.size());
     FakeSettings settings;
     settings.tabWidth = 8;
     ExpandedLine line(settings);
-    const std::string shortLine = "a\tb\n";
-    line.SetLine(1, shortLine.data(), static_cast<uint32_t>(shortLine.size()));
-    line.SetLine(2, raw.data(), static_cast<uint32_t>(raw.size()));
 
-    ASSERT_GT(expected.size(), 1024u);
-    EXPECT_EQ(Shown(line), expected);
-    EXPECT_EQ(line.GetDisplayLength(), expected.size() - 2);
-    for (uint32_t i = 0; i <= raw.size(); ++i) {
-        ASSERT_EQ(line.ColumnToSource(line.SourceToColumn(i)), i) << i;
-    }
-    EXPECT_EQ(line.SourceToColumn(static_cast<uint32_t>(raw.size())), expected.size());
+    const size_t before = allocatedBytes;
+    line.SetLine(0, raw.data(), length);
+    const uint32_t end = line.GetDisplayLength();
+    const uint32_t source = line.ColumnToSource(end - 150);
+    const std::string visible = line.DisplayText(end - 150, 150);
+    EXPECT_EQ(line.SourceToColumn(line.GetSourceDisplayLength()), end);
+    const size_t used = allocatedBytes - before;
 
-    line.SetLine(1, shortLine.data(), static_cast<uint32_t>(shortLine.size()));
-    EXPECT_EQ(Shown(line), "a       b\n");
+    EXPECT_EQ(visible.size(), 150u);
+    EXPECT_EQ(source, length - 1 - 150);  // no tab among the last 150 bytes
+    // Its columns every 4096 bytes, with the growth of their table, against
+    // five bytes a byte when the line was expanded whole.
+    EXPECT_LT(used, length / 64);
 }
 
 TEST(ExpandedLineTest, HideCRLFIsReadAtEachCall)

@@ -14,6 +14,7 @@ public:
     int32_t LineCount() const override { return static_cast<int32_t>(ends_.size()); }
     int32_t EndColumn(int32_t line) override { return ends_.at(static_cast<size_t>(line)); }
     int32_t WidthTo(int32_t, int32_t column) override { return column * 10; }
+    int32_t ColumnAt(int32_t, int32_t textX) override { return textX / 10; }
 
 private:
     std::vector<int32_t> ends_;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/expanded_line.h"
-
 using namespace panel_input;
 
 namespace {
@@ -28,18 +26,11 @@ public:
         measuredLines.push_back(line);
         return column * kCharWidth;
     }
+    int32_t ColumnAt(int32_t, int32_t textX) override { return (textX + kCharWidth / 2 - 1) / kCharWidth; }
     std::vector<int32_t> measuredLines;
 
 private:
     std::vector<int32_t> endColumns_;
-};
-
-class FakeSettings : public ExpandedLineSettings {
-public:
-    bool ExpandTabs() const override { return true; }
-    int32_t ExpandTabsTo() const override { return 4; }
-    bool HideCRLF() const override { return hideCrLf; }
-    bool hideCrLf = true;
 };
 
 PanelGeometry TallPanel()
@@ -117,28 +108,6 @@ TEST(PanelSelectionTest, ChangedSpansAreTheOuterPairsOfTheSortedEnds)
     const std::vector<TextSpan> expected = {{{0, 5}, {1, 2}}, {{2, 1}, {3, 0}}};
     EXPECT_EQ(spans, expected);
     EXPECT_TRUE(ChangedSelectionSpans(Sel(1, 1, 2, 2), Sel(1, 1, 2, 2)).empty());
-}
-
-TEST(PanelSelectionTest, ExpandedLayoutMeasuresDisplayTextUpToTheSourceColumn)
-{
-    FakeSettings settings;
-    ExpandedLine expanded(settings);
-    struct Lines : PanelLineSource {
-        std::string text = "a\tb\r\n";
-        int32_t LineCount() const override { return 1; }
-        const char* LineText(int32_t) const override { return text.c_str(); }
-        uint32_t LineLength(int32_t) const override { return static_cast<uint32_t>(text.size()); }
-    } lines;
-    struct Measure : PanelTextMeasure {
-        int32_t TextWidth(int32_t, const char*, uint32_t length) override { return static_cast<int32_t>(length) * 10; }
-    } measure;
-    ExpandedPanelLayout layout(lines, expanded, measure);
-    EXPECT_EQ(layout.EndColumn(0), 3);
-    EXPECT_EQ(layout.WidthTo(0, 0), 0);
-    EXPECT_EQ(layout.WidthTo(0, 1), 10);
-    EXPECT_EQ(layout.WidthTo(0, 2), 40);  // the tab reaches display column 4
-    settings.hideCrLf = false;
-    EXPECT_EQ(layout.EndColumn(0), 5);
 }
 
 TEST(PanelSelectionTest, CaretPosition)
@@ -236,21 +205,6 @@ TEST(PanelSelectionTest, NearestDisplayColumnRoundsToTheNearerSideTiesLeft)
     for (const Case& c : cases)
         EXPECT_EQ(NearestDisplayColumn(c.x, *c.extents), c.column) << c.x;
     EXPECT_EQ(NearestDisplayColumn(50, {}), 0u);
-}
-
-TEST(PanelSelectionTest, HitTestColumnConvertsDisplayToSource)
-{
-    FakeSettings settings;
-    ExpandedLine line(settings);
-    const char text[] = "\tb\r\n";
-    line.SetLine(0, text, 4);
-    const std::vector<int32_t> extents = {10, 20, 30, 40, 50};  // "    b"
-    EXPECT_EQ(HitTestColumn(0, &extents, line), 0);             // at the text origin
-    EXPECT_EQ(HitTestColumn(-7, &extents, line), 0);            // left of it
-    EXPECT_EQ(HitTestColumn(22, &extents, line), 0);            // inside the tab
-    EXPECT_EQ(HitTestColumn(36, &extents, line), 1);            // before "b"
-    EXPECT_EQ(HitTestColumn(48, &extents, line), 2);            // past the end: after "b"
-    EXPECT_EQ(HitTestColumn(48, nullptr, line), 0);             // measuring failed
 }
 
 TEST(PanelSelectionTest, CaretAfterHitExtendsOrCollapses)

@@ -1,5 +1,6 @@
 // What a file panel draws: the shared line height, the 1024-character cut of
-// plain lines, the highlighted selection and the merge boxes.
+// plain lines, the highlighted selection, the text of long lines where the
+// caret counts it, and the merge boxes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -121,6 +122,54 @@ TEST(FilePanelPaint, LongLineIsCutAt1024UnlessItHoldsTheFocusedSelection)
     const COLORREF background = GetSysColor(COLOR_WINDOW);
     EXPECT_GT(CountPixels(focused.Handle(), beyondCut, background, false), 20);
     EXPECT_EQ(CountPixels(other.Handle(), beyondCut, background, false), 0);
+}
+
+// Far along a long line the text is drawn where the caret counts it: the
+// caret after a marker of four Ms among spaces stands at the marker's end,
+// in a fixed-pitch font and in a proportional one (inside its measured
+// columns and far past them, where its columns are evenly spaced).
+TEST(FilePanelPaint, FarAlongALongLineTheTextIsDrawnWhereTheCaretCountsIt)
+{
+    const struct {
+        const char* font;
+        size_t column;
+    } cases[] = {
+        {"-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New", 300000},
+        {"-11,0,0,0,400,0,0,0,0,3,2,1,34,Arial", 300000},
+        {"-11,0,0,0,400,0,0,0,0,3,2,1,34,Arial", 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.font) + " at " + std::to_string(c.column));
+        PanelTestWindow window;
+        window.Store().SetString(StringSlot::UnchangedFont, c.font);
+        std::string line(400000, ' ');
+        line.replace(c.column, 4, "MMMM");
+        window.SetTexts(line + "\n", line + "\n");
+        CFilePanel& panel = *window.Panel(0);
+        SetFocus(panel.Handle());
+        PanelTestWindow::Pump();
+        ASSERT_TRUE(panel.IsFocused());
+        const int afterMarker = static_cast<int>(c.column) + 4;
+        panel.SetSelection(0, afterMarker, 0, afterMarker, true, true);
+        // The caret went to the right edge; bring it to the middle (thumb
+        // positions are taken as they come).
+        panel.OnHorizontalScroll(SB_THUMBPOSITION, panel.HorizontalPosition() + panel.ClientWidth() / 2);
+        Repaint(panel);
+
+        POINT caret{};
+        ASSERT_TRUE(GetCaretPos(&caret));
+        ASSERT_GT(caret.x, 100);
+        ASSERT_LT(caret.x + 50, panel.ClientWidth() - 14);
+        const int h = panel.LineHeight();
+        const COLORREF background = GetSysColor(COLOR_WINDOW);
+        const RECT before{caret.x - 100, 0, caret.x - 50, h};
+        const RECT marker{caret.x - 12, 0, caret.x, h};
+        // Past the average advance a wide M reaches a little into the next column.
+        const RECT after{caret.x + 12, 0, caret.x + 50, h};
+        EXPECT_EQ(CountPixels(panel.Handle(), before, background, false), 0);
+        EXPECT_GT(CountPixels(panel.Handle(), marker, background, false), 10);
+        EXPECT_EQ(CountPixels(panel.Handle(), after, background, false), 0);
+    }
 }
 
 TEST(FilePanelPaint, SelectionOfTheFocusedPanelIsHighlighted)
