@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/panel_timing.h"
 #include "tests/file_compare/windows/panel_test_window.h"
+
+using namespace panel_timing;
 
 namespace {
 
@@ -38,62 +41,6 @@ std::string MakeText(int lines, int side)
         text += line;
     }
     return text;
-}
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-struct Figures {
-    double min = 0, median = 0, max = 0;
-};
-
-Figures Summarise(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    Figures figures;
-    figures.min = times.front();
-    figures.max = times.back();
-    const size_t n = times.size();
-    figures.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-    return figures;
-}
-
-// Times `action` followed by the repaint of both panels and their bars; `prepare` runs
-// untimed before each repetition, with every pending message handled.
-Figures Measure(PanelTestWindow& window, int repetitions, const std::function<void()>& prepare,
-                const std::function<void()>& action)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repetitions; ++i) {
-        prepare();
-        PanelTestWindow::Pump();
-        GdiFlush();
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        action();
-        for (int side = 0; side < 2; ++side) {
-            UpdateWindow(window.Panel(side)->Handle());
-            UpdateWindow(window.Border(side)->VerticalBar());
-            UpdateWindow(window.Border(side)->HorizontalBar());
-        }
-        GdiFlush();
-        QueryPerformanceCounter(&end);
-        times.push_back(Milliseconds(start, end));
-    }
-    return Summarise(times);
-}
-
-void Report(const char* name, const Figures& figures)
-{
-    std::printf("%-28s min %7.2f ms   median %7.2f ms   max %7.2f ms\n", name, figures.min, figures.median,
-                figures.max);
 }
 
 void SetControlDown(bool down)
