@@ -283,6 +283,10 @@ if [ "${#tool[@]}" -gt 1 ]; then
   check "folders, quick" 1 $'1\tfolder\t-\tgone\\\n2\tremoved\t-\tgone\\file\n1\tremoved\t-\tremoved.txt\n1\t-\tinserted\tinserted.txt\n1\tunchanged\tunchanged\tsame.txt\n1\tfolder\tfolder\tsub\\\n2\tunchanged\tunchanged\tsub\\changed.c\n' '' -r --quick fa fb
   check "folders, filtered" 0 $'1\tunchanged\tunchanged\tsame.txt\n' '' -r --no-recurse --include=same* fa fb
   check "identical folders" 0 $'1\tfolder\tfolder\tsub\\\n2\tunchanged\tunchanged\tsub\\changed.c\n' '' -r fa/sub/.. fa/sub/.. '--ignore=gone\;*.txt'
+  mkdir -p кат1 кат2
+  put кат1/ё.txt 'x\n'
+  put кат2/ё.txt 'y\n'
+  check "folders named outside the code page" 1 $'1\tchanged\tchanged\tё.txt\n' '' -r кат1 кат2
   check "missing folder" 2 $'1\t-\tfolder\tsub\\\n2\t-\tinserted\tsub\\changed.c\n' $'lumaro-diff: The folder nowhere could not be found.\n' -r nowhere fb --ignore=*.txt
 else
   check "folders on the host" 2 '' $'lumaro-diff: folder comparisons (-r) need the Windows build\n' -r fa fb
