@@ -5,6 +5,7 @@
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/lines_window.h"
+#include "foundation/ui_text.h"
 #include "framework/app_base.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
@@ -354,8 +355,8 @@ void CFileComparisonView::PaintPanelTitles(HDC dc)
             continue;
         FrameRect3d(dc, field, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
         RECT text{field.left + 2, field.top + 1, field.right - 2, field.bottom - 1};
-        std::string title = document->GetPanelTitle(side).c_str();
-        DrawTextA(dc, title.c_str(), static_cast<int>(title.size()), &text, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
+        const std::wstring title = UiText(std::string(document->GetPanelTitle(side).c_str()));
+        DrawTextW(dc, title.c_str(), static_cast<int>(title.size()), &text, DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER);
     }
     SetTextColor(dc, oldColour);
     SetBkMode(dc, oldMode);

@@ -11,6 +11,7 @@
 #include "file_compare/merge_boxes.h"
 #include "file_compare/panel_painting.h"
 #include "file_compare/panel_text_measure.h"
+#include "foundation/file_text_glyphs.h"
 #include "foundation/gdi_fonts.h"
 #include "options/settings_slots.h"
 #include "options/settings_store.h"
@@ -50,7 +51,9 @@ void DrawRun(HDC dc, int x, int y, const std::string& text, int32_t advance)
     std::vector<INT> advances;
     if (advance > 0)
         advances.assign(text.size(), advance);
-    ExtTextOutA(dc, x, y, 0, nullptr, text.data(), static_cast<UINT>(text.size()),
+    // One character per byte, as the system's code page shows the file.
+    const std::wstring glyphs = FileTextGlyphs(text.data(), static_cast<int>(text.size()));
+    ExtTextOutW(dc, x, y, 0, nullptr, glyphs.data(), static_cast<UINT>(glyphs.size()),
                 advances.empty() ? nullptr : advances.data());
 }
 

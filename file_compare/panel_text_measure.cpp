@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/diff_results.h"
+#include "foundation/file_text_glyphs.h"
 
 namespace panel_input {
 
@@ -75,7 +76,10 @@ int32_t StyleFontMeasure::TextWidth(int32_t line, const char* text, uint32_t len
 {
     HDC dc = length > 0 ? SelectLineFont(line) : nullptr;
     SIZE size{};
-    if (!dc || !GetTextExtentPointA(dc, text, static_cast<int>(length), &size))
+    if (!dc)
+        return 0;
+    const std::wstring glyphs = FileTextGlyphs(text, static_cast<int>(length));
+    if (!GetTextExtentPoint32W(dc, glyphs.data(), static_cast<int>(glyphs.size()), &size))
         return 0;
     return size.cx;
 }
@@ -93,12 +97,15 @@ bool StyleFontMeasure::CharacterExtents(int32_t line, const char* text, uint32_t
         return false;
     std::vector<int> caretPositions(length);
     std::vector<int> advances(length);
-    GCP_RESULTSA results{};
+    GCP_RESULTSW results{};
     results.lStructSize = sizeof results;
     results.lpCaretPos = caretPositions.data();
     results.lpDx = advances.data();
     results.nGlyphs = length;
-    if (GetCharacterPlacementA(dc, text, static_cast<int>(length), 0, &results, GCP_USEKERNING) == 0)
+    // The characters drawn for the bytes: one per byte, so caret positions
+    // count bytes.
+    const std::wstring glyphs = FileTextGlyphs(text, static_cast<int>(length));
+    if (GetCharacterPlacementW(dc, glyphs.data(), static_cast<int>(length), 0, &results, GCP_USEKERNING) == 0)
         return false;
     extents.resize(length);
     for (uint32_t i = 0; i + 1 < length; ++i)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "folder_compare/folder_comparison_doc.h"
+#include "foundation/ui_text.h"
 
 void CFolderComparisonView::OnUpdate(View*, long)
 {
@@ -21,7 +22,8 @@ LRESULT CFolderComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lP
             SetBkMode(dc, TRANSPARENT);
             for (int side = 0; side < 2; ++side) {
                 const std::string& folder = document->GetFolder(side);
-                TextOutA(dc, 8, 8 + side * 20, folder.c_str(), static_cast<int>(folder.size()));
+                const std::wstring wide = UiText(folder);
+                TextOutW(dc, 8, 8 + side * 20, wide.c_str(), static_cast<int>(wide.size()));
             }
             SelectObject(dc, old);
         }

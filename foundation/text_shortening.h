@@ -8,20 +8,22 @@
 #endif
 
 // Shortening texts for narrow places by putting an ellipsis in their middle.
-// Null texts count as empty.
+// Null texts count as empty. Lengths count characters (UTF-8), and a text is
+// only cut where a character starts.
 
-// text when it is at most maxLength bytes; otherwise exactly maxLength bytes:
-// the start, ellipsis, and the end, the start being about a third of
-// maxLength. With 32 and "...", 9 bytes from the start and 20 from the end.
-// When ellipsis does not fit into maxLength, its first maxLength bytes.
+// text when it is at most maxLength characters; otherwise exactly maxLength
+// characters: the start, ellipsis, and the end, the start being about a
+// third of maxLength. With 32 and "...", 9 characters from the start and 20
+// from the end. When ellipsis does not fit into maxLength, its first
+// maxLength bytes.
 KxString AbbreviateMiddle(const char* text, size_t maxLength, const char* ellipsis);
 
 // Width of a text on the output device.
 using TextMeasure = std::function<int(const KxString& text)>;
 
 // text when it measures at most width; otherwise the first text that fits of
-// those with 3, 4, ... bytes around its first third replaced by "..."; "..."
-// when none fits.
+// those with 3, 4, ... characters around its first third replaced by "...";
+// "..." when none fits.
 KxString FitTextToWidth(const char* text, int width, const TextMeasure& measure);
 
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/ui_text.h"
 #include "framework/frame_window.h"
 #include "framework/resource_text.h"
 
@@ -69,7 +70,8 @@ void StatusBar::MeasurePanes()
     for (size_t i = 0; i < paneIds_.size(); ++i) {
         std::string text = LoadResourceText(paneIds_[i]);
         SIZE extent{};
-        if (!text.empty() && GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent))
+        const std::wstring wide = UiText(text);
+        if (!wide.empty() && GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent))
             paneWidths_[i] += extent.cx;
     }
     SelectObject(dc, oldFont);

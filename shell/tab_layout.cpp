@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/utf8_text.h"
+
 namespace {
 constexpr size_t kShortenedCaptionLength = 21;
 constexpr int kTabTextPadding = 30;
@@ -13,9 +15,10 @@ constexpr int kStripEndGap = 2;
 
 std::string TabCaption(const std::string& windowText)
 {
-    if (windowText.size() <= kTabCaptionMaxLength)
+    if (CharacterCount(windowText.data(), windowText.size()) <= kTabCaptionMaxLength)
         return windowText;
-    return windowText.substr(0, kShortenedCaptionLength) + "...";
+    return windowText.substr(0, OffsetOfCharacter(windowText.data(), windowText.size(), kShortenedCaptionLength)) +
+           "...";
 }
 
 int TabBarHeight(int boldTextHeight)

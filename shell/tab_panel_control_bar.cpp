@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/gdi_fonts.h"
+#include "foundation/ui_text.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
@@ -25,7 +26,8 @@ int TextWidth(HDC dc, HFONT font, const std::string& text)
 {
     HGDIOBJ old = SelectObject(dc, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = UiText(text);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     SelectObject(dc, old);
     return size.cx;
 }
@@ -418,7 +420,8 @@ void CTabPanelControlBar::PaintTab(HDC dc, int index, int activeIndex) const
     RECT textRect = rect;
     textRect.left += kTextInset;
     const std::string& caption = captions_[static_cast<size_t>(index)];
-    DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &textRect,
+    const std::wstring wideCaption = UiText(caption);
+    DrawTextW(dc, wideCaption.c_str(), static_cast<int>(wideCaption.size()), &textRect,
               DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
     SelectObject(dc, oldFont);
 }

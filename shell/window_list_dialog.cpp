@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/ui_text.h"
 #include "framework/app_base.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
@@ -105,7 +106,8 @@ void CWindowList::UpdateHorizontalExtent()
         std::string text(static_cast<size_t>(length) + 1, '\0');
         SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
         SIZE size{};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(length), &size);
+        const std::wstring wide = UiText(text.c_str(), static_cast<size_t>(length));
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         widest = std::max<int>(widest, size.cx);
     }
     SelectObject(dc, oldFont);

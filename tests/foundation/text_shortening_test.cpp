@@ -29,6 +29,10 @@ TEST(AbbreviateMiddle, KeepsAThirdBeforeTheEllipsis)
         {"abcdefghij", 3, "...", "..."},
         {"abcdefghij", 2, "...", ".."},
         {"abcdefghij", 0, "...", ""},
+        // Characters, not bytes: each of these Cyrillic letters takes two
+        // bytes, and no letter is cut in half.
+        {"Z:\\кат\\жук\\ёж.txt", 12, "...", "Z:\\...ёж.txt"},
+        {"жжжжжжжж", 8, "...", "жжжжжжжж"},
     };
     for (const Case& c : cases) {
         const KxString result = AbbreviateMiddle(c.text.c_str(), c.maxLength, c.ellipsis);
@@ -65,6 +69,8 @@ TEST(FitTextToWidth, CutsMoreAndMoreAroundTheFirstThird)
         {"", 0, ""},
         // Measured, not counted: 16 bytes that are 25 units wide.
         {"abcde#ghijklmnop", 24, "abcd...hijklmnop"},
+        // Two-byte letters are cut whole: nine of them measure 18 units.
+        {"ёёёжжжккк", 14, "ё...жккк"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitTextToWidth(c.text, c.width, measure), c.expected) << c.text << " in " << c.width;

@@ -10,6 +10,13 @@ TEST(TabLayoutTest, CaptionShowsTwentyFourWholeAndShortensLonger)
     EXPECT_EQ(TabCaption(exact), exact);
     EXPECT_EQ(TabCaption("abcdefghijklmnopqrstuvwxy"), "abcdefghijklmnopqrstu...");
     EXPECT_EQ(TabCaption(""), "");
+    // Characters, not bytes: 24 two-byte letters stay whole, 25 are cut to
+    // 21 letters, never within one.
+    std::string letters;
+    for (int i = 0; i < 24; ++i)
+        letters += "ж";
+    EXPECT_EQ(TabCaption(letters), letters);
+    EXPECT_EQ(TabCaption(letters + "ж"), letters.substr(0, 42) + "...");
 }
 
 TEST(TabLayoutTest, BarHeightGrowsOnlyForTallFonts)

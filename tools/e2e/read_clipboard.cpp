@@ -1,6 +1,7 @@
 // Prints the clipboard's text for the end-to-end tests: the CF_TEXT bytes
 // with CR, LF, tab and backslash written as \r, \n, \t and \\, then whether
-// CF_UNICODETEXT holds the same text. Exit status 1 when there is no text.
+// CF_UNICODETEXT holds the same text, byte for character as in Latin-1.
+// Exit status 1 when there is no text.
 #include <windows.h>
 
 #include <cstdio>
@@ -51,7 +52,11 @@ int main()
         default: escaped += c; break;
         }
     }
-    std::wstring widened(text.begin(), text.end());
+    // Each byte as the character of the same number (Latin-1), not
+    // sign-extended.
+    std::wstring widened;
+    for (char c : text)
+        widened += static_cast<wchar_t>(static_cast<unsigned char>(c));
     std::printf("text: %s\n", escaped.c_str());
     std::printf("unicode: %s\n", unicode == widened ? "same" : "different");
     return hasText ? 0 : 1;
