@@ -9,7 +9,12 @@
 #include "engine/expanded_line.h"
 
 // Every allocation of this test program is counted, so that a test can tell
-// how much preparing a line costs in memory.
+// how much preparing a line costs in memory. The replacements pair malloc
+// with free themselves; the compiler, seeing new and free meet after
+// inlining, would call that a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 std::atomic<size_t> allocatedBytes{0};
 }  // namespace
