@@ -210,8 +210,15 @@ FileText ReadFileText(const char* path, int tabWidth, int side, bool mayMap)
     }
     if (tabWidth < 0) {
         ReadPlain(file, size, text, unreadable);
-    } else {
-        ReadExpandingTabs(file, size, static_cast<uint32_t>(tabWidth), text, unreadable);
+        return text;
     }
+    // Tabs are expanded from the file mapped for that moment alone: one
+    // pass, no copy of the raw bytes, and the file is free again at once.
+    FileText raw;
+    if (raw.mapped.Map(fd, size)) {
+        raw.size = static_cast<uint32_t>(size);
+        return ExpandTabs(raw, static_cast<uint32_t>(tabWidth));
+    }
+    ReadExpandingTabs(file, size, static_cast<uint32_t>(tabWidth), text, unreadable);
     return text;
 }
