@@ -32,22 +32,16 @@ nice cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 nice ninja -C "$build" -j2 long_line_bench lumaro.exe
 
 work=$(mktemp -d)
-display_file=$work/display
 lumaro=
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
+source "$root/bench/private_display.sh"
 cleanup() {
   [ -n "$lumaro" ] && kill "$lumaro" 2>/dev/null
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  bench_stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$display_file")
+bench_start_display "$work/display"
 run() { "$root/tools/wine-run.sh" "$loader" "$prefix" win64 "$@"; }
 
 [ "${BENCH_SKIP_PANELS:-0}" = 1 ] || run "$build/bench/windows/long_line_bench.exe" "$repetitions" "${sizes[@]}"

@@ -20,21 +20,15 @@ nice cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLUMARO_TESTS=OFF -DLUMARO_BENCH=OFF -DLUMARO_WINDOWS_BENCH=ON >/dev/null
 nice ninja -C "$build" -j2 panel_paint_bench
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
+source "$root/bench/private_display.sh"
 cleanup() {
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  bench_stop_display
   rm -f "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-display=:$(head -n 1 "$display_file")
+bench_start_display "$display_file"
 
-DISPLAY=$display "$root/tools/wine-run.sh" "$loader" "$prefix" win64 \
+"$root/tools/wine-run.sh" "$loader" "$prefix" win64 \
   "$build/bench/windows/panel_paint_bench.exe" "$@"

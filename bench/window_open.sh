@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # How long the file comparison window takes to show a big comparison, next
 # to lumaro-diff.exe on the same pair under the same Wine.
-#  - lumaro-diff.exe --brief -w --expand-tabs=8 FIRST SECOND (the options a
-#    window compares with by default), wall time (median of N runs);
+#  - lumaro-diff.exe --brief -w FIRST SECOND (the options a window
+#    compares with by default), wall time (median of N runs);
 #  - lumaro.exe /NoSplash FIRST SECOND: wall time from the start until the
 #    window has painted its panels and gone idle (the Wine process uses no
 #    processor time for 0.3 s; the time reported is its last busy moment);
@@ -31,22 +31,16 @@ pair=${2:-code-1000000-0.1pct}
 nice ninja -C "$build" -j2 lumaro.exe lumaro-diff.exe >/dev/null
 
 work=$(mktemp -d)
-display_file=$work/display
 lumaro=
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
+source "$root/bench/private_display.sh"
 cleanup() {
   [ -n "$lumaro" ] && kill "$lumaro" 2>/dev/null
   WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  bench_stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$display_file")
+bench_start_display "$work/display"
 # Prepares the prefix (fonts, unmanaged windows) and keeps its server running.
 "$root/tools/wine-run.sh" "$loader" "$prefix" win64 cmd /c exit >/dev/null 2>&1 || true
 export WINEPREFIX=$prefix WINEDEBUG=-all
@@ -82,7 +76,7 @@ busy_until() {  # start
 diff_times=()
 for _ in $(seq "$runs"); do
   start=$(now)
-  "$loader" "$build/tools/lumaro-diff/lumaro-diff.exe" --brief -w --expand-tabs=8 first.txt second.txt \
+  "$loader" "$build/tools/lumaro-diff/lumaro-diff.exe" --brief -w first.txt second.txt \
     >/dev/null || true
   diff_times+=("$(awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')")
 done

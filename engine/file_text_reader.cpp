@@ -1,5 +1,7 @@
 #include "engine/file_text_reader.h"
 
+#include <cstring>
+
 #include "engine/io_error.h"
 #include "engine/runtime_file_io.h"
 
@@ -209,6 +211,16 @@ FileText ReadFileText(const char* path, int tabWidth, int side, bool mayMap)
         return text;
     }
     if (tabWidth < 0) {
+        // Copied out of the file mapped for that moment: under Wine that
+        // takes a quarter of the time of reading, and the file is free to
+        // change again at once.
+        MappedBytes view;
+        if (view.Map(fd, size)) {
+            text.bytes = AllocateEngineArray<char>(static_cast<size_t>(size));
+            std::memcpy(text.bytes.get(), view.data(), static_cast<size_t>(size));
+            text.size = static_cast<uint32_t>(size);
+            return text;
+        }
         ReadPlain(file, size, text, unreadable);
         return text;
     }

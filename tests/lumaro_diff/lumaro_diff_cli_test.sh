@@ -5,6 +5,7 @@
 # PROGRAM may be an emulator followed by the Windows executable; standard
 # error is compared without CRs so that either build passes.
 set -u
+source "$(cd "$(dirname "$0")" && pwd)/cli_checks.sh"
 version=$1
 shift
 tool=("$@")
@@ -12,7 +13,6 @@ tool=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-failures=0
 
 # The system's words for a file that is not there and for a name too long
 # (Wine's, in the Windows build).
@@ -23,29 +23,6 @@ else
   not_found='No such file or directory'
   name_too_long='File name too long'
 fi
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# put NAME CONTENT: CONTENT takes printf %b escapes (\n, \r, \t).
-put() { printf '%b' "$2" >"$1"; }
-
-# check NAME STATUS STDOUT STDERR ARGS...: runs the tool on ARGS and compares
-# the exit status and both outputs exactly.
-check() {
-  local name=$1 want_status=$2 want_out=$3 want_err=$4 status
-  shift 4
-  "${tool[@]}" "$@" >out 2>err.raw
-  status=$?
-  tr -d '\r' <err.raw >err
-  printf '%s' "$want_out" >want.out
-  printf '%s' "$want_err" >want.err
-  [ "$status" = "$want_status" ] || fail "$name: exit status $status, expected $want_status"
-  cmp -s out want.out || fail "$name: standard output differs:$(printf '\n'; od -c out | head -20)"
-  cmp -s err want.err || fail "$name: standard error differs:$(printf '\n'; cat err)"
-}
 
 # ---- Blocks, statuses and messages ------------------------------------------
 put abc 'A\nB\nC\n'
@@ -292,8 +269,4 @@ else
   check "folders on the host" 2 '' $'lumaro-diff: folder comparisons (-r) need the Windows build\n' -r fa fb
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "all checks passed"
+finish_checks

@@ -5,6 +5,7 @@
 # when root cannot hand the program to nobody.
 # Usage: lumaro_diff_folder_permissions_test.sh WINE_LOADER PROGRAM
 set -u
+source "$(cd "$(dirname "$0")" && pwd)/cli_checks.sh"
 loader=$1
 program=$2
 
@@ -28,28 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work" || exit 1
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# check NAME STATUS STDOUT STDERR ARGS...: runs the program as the user on
-# ARGS and compares the exit status and both outputs exactly (standard error
-# without CRs).
-check() {
-  local name=$1 want_status=$2 want_out=$3 want_err=$4 status
-  shift 4
-  "${as_user[@]}" "${wine[@]}" "$program" "$@" >out 2>err.raw
-  status=$?
-  tr -d '\r' <err.raw >err
-  printf '%s' "$want_out" >want.out
-  printf '%s' "$want_err" >want.err
-  [ "$status" = "$want_status" ] || fail "$name: exit status $status, expected $want_status"
-  cmp -s out want.out || fail "$name: standard output differs:$(printf '\n'; cat out)"
-  cmp -s err want.err || fail "$name: standard error differs:$(printf '\n'; cat err)"
-}
+# The program runs as the user, in the user's own prefix.
+tool=("${as_user[@]}" "${wine[@]}" "$program")
 
 if ! "${as_user[@]}" "${wine[@]}" wineboot -i >/dev/null 2>&1; then
   echo "skipped: no Wine prefix could be made for the user" >&2
@@ -79,8 +60,4 @@ check "both folders denied" 2 '' \
   $'lumaro-diff: An error occurred while processing both/one.\nAccess denied.\nlumaro-diff: An error occurred while processing both/two.\nAccess denied.\n' \
   -r both/one both/two
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "all checks passed"
+finish_checks

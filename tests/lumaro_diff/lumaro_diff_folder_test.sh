@@ -8,6 +8,7 @@
 # Usage: lumaro_diff_folder_test.sh HOLDER EMULATOR... PROGRAM
 # HOLDER is hold_file_open.exe, run through the same emulator.
 set -u
+source "$(cd "$(dirname "$0")" && pwd)/cli_checks.sh"
 holder=$1
 shift
 tool=("$@")
@@ -22,30 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work" || exit 1
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# put NAME CONTENT: CONTENT takes printf %b escapes.
-put() { printf '%b' "$2" >"$1"; }
-
-# check NAME STATUS STDOUT STDERR ARGS...: runs the tool on ARGS and compares
-# the exit status and both outputs exactly (standard error without CRs).
-check() {
-  local name=$1 want_status=$2 want_out=$3 want_err=$4 status
-  shift 4
-  "${tool[@]}" "$@" >out 2>err.raw
-  status=$?
-  tr -d '\r' <err.raw >err
-  printf '%s' "$want_out" >want.out
-  printf '%s' "$want_err" >want.err
-  [ "$status" = "$want_status" ] || fail "$name: exit status $status, expected $want_status"
-  cmp -s out want.out || fail "$name: standard output differs:$(printf '\n'; cat out)"
-  cmp -s err want.err || fail "$name: standard error differs:$(printf '\n'; cat err)"
-}
 
 # ---- A file held open by another program --------------------------------------
 # Same size and time, other bytes: only reading tells them apart.
@@ -105,8 +82,4 @@ check "neither folder found" 2 '' \
   $'lumaro-diff: The folder nowhere could not be found.\nlumaro-diff: The folder nowhere2 could not be found.\n' \
   -r nowhere nowhere2
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "all checks passed"
+finish_checks
