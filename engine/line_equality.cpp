@@ -26,6 +26,9 @@ bool EqualFolded(const char* a, const char* b, uint32_t n)
 template <bool kFold>
 bool EqualIgnoringBlanks(const char* a, uint32_t m, const char* b, uint32_t n)
 {
+    // Most lines met again are the same bytes, indentation and all.
+    if (m == n && std::memcmp(a, b, m) == 0)
+        return true;
     uint32_t i = 0, j = 0;
     for (;;) {
         while (i < m && IsBlank(static_cast<unsigned char>(a[i])))

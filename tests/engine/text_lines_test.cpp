@@ -7,6 +7,7 @@
 
 #include "engine/diff_text_lines.h"
 #include "engine/file_text_reader.h"
+#include "engine/line_key.h"
 #include "tests/engine/engine_test_helpers.h"
 
 namespace {
@@ -100,6 +101,39 @@ INSTANTIATE_TEST_SUITE_P(
                     EqualityCase{" a b\n", "ab\n", kLead | kAll, false},
                     EqualityCase{"\t a b\n", "a b\n", kLead | kAll, true},
                     EqualityCase{"a\r\nb\r\n", "a\nb\n", kAll | kEnds, true}));
+
+// Lines equal without their blanks must get one key, wherever the blanks
+// stand: long lines take the word-at-a-time paths of the key, blank runs of
+// every length cross word boundaries, and a few letters are capitals.
+TEST(LineKeyTest, BlanksAnywhereGiveTheKeyOfTheTextWithoutThem)
+{
+    uint64_t state = 7;
+    auto next = [&state](uint32_t below) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>(state >> 33) % below;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string bare;
+        const uint32_t length = next(60);
+        for (uint32_t i = 0; i < length; ++i)
+            bare += static_cast<char>(next(5) == 0 ? 'A' + next(26) : 'a' + next(26));
+        std::string spaced;
+        for (char c : bare) {
+            for (uint32_t blanks = next(4) == 0 ? next(11) : 0; blanks > 0; --blanks)
+                spaced += next(2) ? ' ' : '\t';
+            spaced += c;
+        }
+        std::string lower = bare;
+        for (char& c : lower)
+            c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+        const auto key = [](int flags, const std::string& text) {
+            return line_key::Compute(flags, text.data(), static_cast<uint32_t>(text.size()));
+        };
+        const int all = DiffConstants::IgnoreAll;
+        ASSERT_EQ(key(all, spaced), key(all, bare)) << spaced;
+        ASSERT_EQ(key(all | DiffConstants::IgnoreCase, spaced), key(all | DiffConstants::IgnoreCase, lower)) << spaced;
+    }
+}
 
 struct TabCase {
     std::string input;
