@@ -153,8 +153,7 @@ bool CLumaroApp::InitInstance()
     services.jobs = &jobs_;
     services.settings = &settings_;
     services.showMessage = [this](const std::string& text, const std::string& caption, UINT style) {
-        if (mainFrame_)
-            mainFrame_->ShowMessage(text, caption, style);
+        ShowComparisonMessage(text, caption, style);
     };
     CFileComparisonDoc::SetServices(services);
     settings_.SetChangeListener([this] { NotifySettingsChanged(); });
@@ -162,6 +161,7 @@ bool CLumaroApp::InitInstance()
     if (switches_.embedding || switches_.automation)
         return true;  // serving objects: no main window
 
+    holdMessages_ = true;
     FrameWindow* commandLineFrame = OpenCommandLineComparison();
 
     bool maximize = settings_.GetInteger(IntegerSlot::MaximizeLumaroOnStart) != 0;
@@ -182,6 +182,7 @@ bool CLumaroApp::InitInstance()
             ProcessNonInputMessagesFor(kSplashMilliseconds - elapsed);
     }
     splash.reset();
+    ShowHeldMessages();
 
     MigrateEarlierSettings();
 
@@ -263,6 +264,26 @@ FrameWindow* CLumaroApp::OpenComparisonOfPaths(const std::string& first, const s
     if (NamesFolder(firstPath) || NamesFolder(secondPath))
         return OpenFolderComparison(firstPath, secondPath);
     return OpenFileComparison(firstPath, secondPath);
+}
+
+void CLumaroApp::ShowComparisonMessage(const std::string& text, const std::string& caption, UINT style)
+{
+    if (!mainFrame_)
+        return;
+    if (holdMessages_) {
+        heldMessages_.push_back(PendingMessage{text, caption, style});
+        return;
+    }
+    mainFrame_->ShowMessage(text, caption, style);
+}
+
+void CLumaroApp::ShowHeldMessages()
+{
+    holdMessages_ = false;
+    std::vector<PendingMessage> held;
+    held.swap(heldMessages_);
+    for (const PendingMessage& message : held)
+        ShowComparisonMessage(message.text, message.caption, message.style);
 }
 
 void CLumaroApp::ActivateTopLevelFrame(HWND frame)

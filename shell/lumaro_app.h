@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app_base.h"
 #include "options/settings_store.h"
@@ -90,4 +91,15 @@ private:
     bool optionsAvailable_ = true;
     UINT messageBoxHelpContext_ = 0;
     int disableCounter_ = 0;
+    // A comparison's message that arrives while start-up has not shown the
+    // main frame yet waits for it, so that the box stands over its window.
+    struct PendingMessage {
+        std::string text;
+        std::string caption;
+        UINT style;
+    };
+    bool holdMessages_ = false;
+    std::vector<PendingMessage> heldMessages_;
+    void ShowComparisonMessage(const std::string& text, const std::string& caption, UINT style);
+    void ShowHeldMessages();
 };
