@@ -70,10 +70,9 @@ struct TabExpander {
     }
 };
 
+// size: below 4 GiB, as the caller checked.
 void ReadPlain(OpenFile& file, uint64_t size, FileText& text, DiffErrors::Type unreadable)
 {
-    if (size > 0xFFFFFFFFu)
-        throw FileReadError{unreadable, kTooLarge};
     text.bytes = AllocateEngineArray<char>(static_cast<uint32_t>(size));
     text.size = static_cast<uint32_t>(size);
     ReadFully(file.fd(), text.bytes.get(), text.size, unreadable);

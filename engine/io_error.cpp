@@ -54,16 +54,12 @@ bool MeansNotFound(const IoError& error)
     return !error.fromSystem && error.code == ENOENT;
 }
 
-namespace {
-
 std::string WithoutFinalStop(std::string text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
     return text;
 }
-
-}  // namespace
 
 std::string IoErrorText(const IoError& error)
 {

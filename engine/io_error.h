@@ -27,3 +27,7 @@ bool MeansNotFound(const IoError& error);
 // The system's text for the error, without a line break or a final stop,
 // such as "Permission denied" or "Access is denied".
 std::string IoErrorText(const IoError& error);
+
+// A message as a reason: line breaks, spaces and a final stop taken off
+// its end ("Access denied.\r\n" gives "Access denied").
+std::string WithoutFinalStop(std::string text);

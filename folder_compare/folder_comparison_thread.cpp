@@ -10,6 +10,7 @@
 #include "engine/diff_constants.h"
 #include "engine/diff_errors.h"
 #include "engine/diff_results.h"
+#include "engine/io_error.h"
 #include "engine/jobs/diff_thread.h"
 #include "folder_compare/background_scan.h"
 #include "folder_compare/entry_info_windows.h"
@@ -50,7 +51,7 @@ const char* MatchingFailureText()
 // The system's reason for an error code, as a failure tells it.
 std::string SystemReason(uint32_t code)
 {
-    return TrimmedReason(GetSystemErrorText(code).c_str());
+    return WithoutFinalStop(GetSystemErrorText(code).c_str());
 }
 
 bool MeansNotFound(uint32_t code)
@@ -83,7 +84,7 @@ void AddEngineFailure(DiffErrors::Type code, const DiffResults& texts, const std
     }
     const FileReadFailure& read = texts.ReadFailure();
     const std::string reason =
-        TrimmedReason(read.side >= 0 && !read.reason.empty() ? read.reason : DiffErrors::GetMessage(code));
+        WithoutFinalStop(read.side >= 0 && !read.reason.empty() ? read.reason : DiffErrors::GetMessage(code));
     if (code == DiffErrors::BothFilesMissing) {
         failures.push_back({FolderFailure::FileUnreadable, firstPath, std::string(), reason});
         failures.push_back({FolderFailure::FileUnreadable, secondPath, std::string(), reason});
@@ -297,7 +298,7 @@ void CFolderComparisonThread::RunComparison(FolderComparisonRequest& request)
         // after whatever the listings could not read.
         request.errorFlags |= FolderComparisonRequest::kMatchingFailed;
         request.failures.push_back({FolderFailure::FoldersNotMatched, request.firstFolder, request.secondFolder,
-                                    TrimmedReason(MatchingFailureText())});
+                                    WithoutFinalStop(MatchingFailureText())});
     }
     SendFinalReports();
 }

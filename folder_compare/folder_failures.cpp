@@ -37,10 +37,3 @@ std::vector<std::string> FolderFailureMessages(const std::vector<FolderFailure>&
         messages.push_back(MessageOf(failure));
     return messages;
 }
-
-std::string TrimmedReason(std::string text)
-{
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '.'))
-        text.pop_back();
-    return text;
-}

@@ -30,7 +30,3 @@ struct FolderFailure {
 // naming its path and its reason once: "An error occurred while processing
 // C:\a\locked.\nAccess denied." (lines separated by "\n", no final one).
 std::vector<std::string> FolderFailureMessages(const std::vector<FolderFailure>& failures);
-
-// The system's text for an error as a reason: line breaks, spaces and a
-// final stop taken off its end.
-std::string TrimmedReason(std::string text);

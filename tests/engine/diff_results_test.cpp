@@ -152,6 +152,15 @@ TEST(DiffResultsTest, FileWithoutReadPermissionIsAnError)
 }
 #endif
 
+TEST(IoErrorText, AReasonLosesItsLineBreakAndFinalStop)
+{
+    EXPECT_EQ(WithoutFinalStop("Access denied.\r\n"), "Access denied");
+    EXPECT_EQ(WithoutFinalStop("The difference engine aborted with a fatal error."),
+              "The difference engine aborted with a fatal error");
+    EXPECT_EQ(WithoutFinalStop("Error: 2000ffff"), "Error: 2000ffff");
+    EXPECT_EQ(WithoutFinalStop(""), "");
+}
+
 TEST(DiffResultsTest, QueriesBeforeARunThrowNotRun)
 {
     DiffResults results;

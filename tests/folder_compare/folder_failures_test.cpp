@@ -39,13 +39,4 @@ TEST(FolderFailureMessages, EachFailureNamesItsPathAndReasonOnce)
     EXPECT_TRUE(FolderFailureMessages({}).empty());
 }
 
-TEST(FolderFailureMessages, AReasonLosesItsLineBreakAndFinalStop)
-{
-    EXPECT_EQ(TrimmedReason("Access denied.\r\n"), "Access denied");
-    EXPECT_EQ(TrimmedReason("The difference engine aborted with a fatal error."),
-              "The difference engine aborted with a fatal error");
-    EXPECT_EQ(TrimmedReason("Error: 2000ffff"), "Error: 2000ffff");
-    EXPECT_EQ(TrimmedReason(""), "");
-}
-
 }  // namespace

@@ -390,7 +390,7 @@ TEST_F(FileListTest, ALinkBackToAnAncestorIsListedButNotEntered)
     ExpectPreOrder(below.Entries());
 }
 
-// A sub-folder whose search specification is longer than the ANSI find
+// A sub-folder whose search pattern is longer than the ANSI find
 // functions take (MAX_PATH) cannot be listed, even by an administrator: it
 // is recorded with its path and the system's error, and the walk goes on
 // with the rest of the tree.

@@ -13,6 +13,7 @@
 
 #include "engine/diff_errors.h"
 #include "engine/diff_results.h"
+#include "engine/io_error.h"
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_comparison_thread.h"
 #include "folder_compare/folder_jobs.h"
@@ -117,7 +118,7 @@ private:
 // The reason a failure gives for a system error.
 std::string ReasonOf(DWORD error)
 {
-    return TrimmedReason(GetSystemErrorText(error).c_str());
+    return WithoutFinalStop(GetSystemErrorText(error).c_str());
 }
 
 void ExpectFailures(const std::vector<FolderFailure>& failures, const std::vector<FolderFailure>& expected)
