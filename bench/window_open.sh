@@ -5,7 +5,8 @@
 #    compares with by default), wall time (median of N runs);
 #  - lumaro.exe /NoSplash FIRST SECOND: wall time from the start until the
 #    window has painted its panels and gone idle (the Wine process uses no
-#    processor time for 0.3 s; the time reported is its last busy moment);
+#    processor time for 0.3 s; the time reported is its last busy moment,
+#    watched by bench/busy_until.py);
 #  - Refresh (F5) in that window, measured the same way from the key press.
 #
 # Usage: bench/window_open.sh [runs [pair]]   (defaults 3, code-1000000-0.1pct)
@@ -52,25 +53,10 @@ cd "$work"
 
 now() { date +%s.%N; }
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$lumaro/stat"; }
-# Waits until the process has used no processor time for 0.3 s and prints
-# the seconds from `start` to the last moment it was seen busy.
+# Seconds from `start` to the last moment the process was seen busy, once it
+# has used no processor time for 0.3 s.
 busy_until() {  # start
-  local last prev cur quiet=0 busy
-  prev=$(ticks)
-  busy=$(now)
-  while [ "$quiet" -lt 6 ]; do
-    sleep 0.05
-    cur=$(ticks)
-    if [ "$cur" != "$prev" ]; then
-      busy=$(now)
-      quiet=0
-    else
-      quiet=$((quiet + 1))
-    fi
-    prev=$cur
-  done
-  awk -v a="$1" -v b="$busy" 'BEGIN { printf "%.2f\n", b - a }'
+  python3 "$root/bench/busy_until.py" "$lumaro" "$1" 0.3
 }
 
 diff_times=()
@@ -87,13 +73,11 @@ for i in $(seq "$runs"); do
   start=$(now)
   "$loader" "$build/shell/lumaro.exe" /NoSplash first.txt second.txt >/dev/null 2>&1 </dev/null &
   lumaro=$!
-  main=
-  for _ in $(seq 600); do
-    main=$(xdotool search --onlyvisible --name '^Lumaro - ' 2>/dev/null | head -1) && [ -n "$main" ] && break
-    sleep 0.05
-  done
-  [ -n "$main" ] || { echo "lumaro.exe showed no comparison window"; exit 1; }
+  # Nothing else polls meanwhile: the machine's processors are all the
+  # program's, as they are lumaro-diff.exe's.
   open_times+=("$(busy_until "$start")")
+  main=$(xdotool search --onlyvisible --name '^Lumaro - ' 2>/dev/null | head -1) || true
+  [ -n "$main" ] || { echo "lumaro.exe showed no comparison window"; exit 1; }
   if [ "$i" = 1 ] && [ -n "${BENCH_SHOT:-}" ]; then
     import -window root -display "$DISPLAY" "$BENCH_SHOT"
   fi

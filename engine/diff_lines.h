@@ -30,6 +30,9 @@ public:
                                  uint32_t* yMiddle) = 0;
     virtual uint32_t GetCompareCount(int side) const = 0;
 
+    // The same bytes of a side's text, now at another address.
+    void MoveText(int side, const char* text) { text_[side] = text; }
+
     // Runs the whole comparison. Throws OutOfMemory or TablesInconsistent.
     void Compute();
 

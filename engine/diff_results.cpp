@@ -1,6 +1,9 @@
 #include "engine/diff_results.h"
 
+#include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "engine/diff_char_lines.h"
 #include "engine/diff_text_lines.h"
@@ -9,6 +12,49 @@
 #ifdef _WIN32
 #include <malloc.h>
 #endif
+
+namespace {
+
+#ifdef _WIN32
+// Windows lets nobody shorten a mapped file, so the engine may read the
+// mapping while a second thread copies it into memory of our own; the
+// copying, mostly page faults, then costs no time of its own. Only with an
+// address space that holds the mappings and the copies at once.
+constexpr bool kCopyWhileComparing = sizeof(void*) >= 8;
+#else
+constexpr bool kCopyWhileComparing = false;
+#endif
+
+// A thread that is always joined, also when the comparison throws.
+class JoinedThread {
+public:
+    ~JoinedThread() { Join(); }
+    template <typename Work>
+    bool Start(Work work)
+    {
+        try {
+            thread_ = std::thread(work);
+            return true;
+        } catch (const std::system_error&) {
+            return false;
+        }
+    }
+    void Join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+void CopyMappedBytes(FileText& text)
+{
+    std::memcpy(text.bytes.get(), text.mapped.data(), text.size);
+}
+
+}  // namespace
 
 DiffResults::DiffResults() = default;
 
@@ -32,15 +78,18 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
     ownsTexts_ = true;
     DiffErrors::Type missing = DiffErrors::None;
     const char* paths[2] = {firstPath, secondPath};
+    const bool copyWhileComparing = kCopyWhileComparing && !mapFiles;
     bool absent[2] = {false, false};
     for (int side = 0; side < 2; ++side) {
         FileText file;
         try {
-            file = ReadFileText(paths[side], tabWidth, side, mapFiles);
+            file = ReadFileText(paths[side], tabWidth, side, mapFiles || copyWhileComparing);
         } catch (const FileReadError& error) {
             readFailure_ = FileReadFailure{side, error.reason};
             throw error.code;
         }
+        if (copyWhileComparing && file.mapped)
+            file.bytes = AllocateEngineArray<char>(file.size);
         absent[side] = file.missing;
         if (file.missing && readFailure_.side < 0)
             readFailure_ = FileReadFailure{side, file.whyMissing};
@@ -54,10 +103,42 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
         missing = DiffErrors::FirstFileMissing;
     if (absent[1])
         missing = DiffErrors::SecondFileMissing;
-    const int result = RunEngine(engineKind, flags);
+
+    JoinedThread copier;
+    const auto copyBoth = [this] {
+        for (FileText& text : ownedText_)
+            if (text.mapped && text.bytes)
+                CopyMappedBytes(text);
+    };
+    const bool anyToCopy = (ownedText_[0].mapped && ownedText_[0].bytes) || (ownedText_[1].mapped && ownedText_[1].bytes);
+    if (anyToCopy && !copier.Start(copyBoth))
+        copyBoth();
+    int result = 0;
+    try {
+        result = RunEngine(engineKind, flags);
+    } catch (...) {
+        copier.Join();
+        AdoptCopies();
+        throw;
+    }
+    copier.Join();
+    AdoptCopies();
     if (missing != DiffErrors::None)
         throw missing;
     return result;
+}
+
+void DiffResults::AdoptCopies()
+{
+    for (int side = 0; side < 2; ++side) {
+        FileText& text = ownedText_[side];
+        if (!text.mapped || !text.bytes)
+            continue;
+        text.mapped = MappedBytes();
+        text_[side] = text.data();
+        if (engine_)
+            engine_->MoveText(side, text_[side]);
+    }
 }
 
 std::string DiffResults::FailureText(DiffErrors::Type code) const

@@ -55,6 +55,9 @@ public:
 
 private:
     int RunEngine(int engineKind, int flags);
+    // Drops the mappings of texts copied while the engine read them, and
+    // points the engine at the copies.
+    void AdoptCopies();
     const DiffLines& RequireEngine() const;
 
     int result_ = 0;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "engine/jobs/diff_thread.h"
+#include "engine/jobs/early_comparison.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
 #include "folder_compare/folder_comparison_doc.h"
@@ -123,6 +125,7 @@ bool CLumaroApp::InitInstance()
 
     SetRegistryKey(kCompanyName, kApplicationName);
     settings_.LoadSettings();
+    StartCommandLineComparison();
 
     if (FAILED(OleInitialize(nullptr))) {
         AppMessageBox(IDS_OLE_INIT_FAILED, MB_OK | MB_ICONERROR);
@@ -247,6 +250,20 @@ long CLumaroApp::AskCommonControlsVersion()
     return static_cast<long>(info.major * 65536 + info.minor);
 }
 
+void CLumaroApp::StartCommandLineComparison()
+{
+    if (switches_.embedding || switches_.automation || switches_.regServer)
+        return;
+    FileArguments arguments = SplitFileArguments(fileArguments_);
+    if (arguments.first.empty() || arguments.second.empty())
+        return;
+    const std::string first = FullPathName(arguments.first);
+    const std::string second = FullPathName(arguments.second);
+    if (NamesFolder(first) || NamesFolder(second))
+        return;
+    early_comparison::Start(first, second, DiffThread::ComparisonFlags(settings_));
+}
+
 FrameWindow* CLumaroApp::OpenCommandLineComparison()
 {
     FileArguments arguments = SplitFileArguments(fileArguments_);
@@ -302,6 +319,7 @@ void CLumaroApp::MigrateEarlierSettings()
 int CLumaroApp::ExitInstance()
 {
     idleTicker_.Stop();
+    early_comparison::Discard();
     settings_.SaveSettings();
     OleUninitialize();
     return AppBase::ExitInstance();

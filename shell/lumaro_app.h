@@ -71,6 +71,9 @@ private:
     void CreateDocumentTemplates();
     void RegisterHelpLocation();
     long AskCommonControlsVersion();
+    // Starts comparing the files named on the command line while the windows
+    // are built; the window's comparison takes the work over.
+    void StartCommandLineComparison();
     FrameWindow* OpenCommandLineComparison();
     static void ActivateTopLevelFrame(HWND frame);
     void MigrateEarlierSettings();

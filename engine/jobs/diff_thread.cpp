@@ -1,6 +1,7 @@
 #include "engine/jobs/diff_thread.h"
 
 #include "engine/diff_constants.h"
+#include "engine/jobs/early_comparison.h"
 #include "foundation/kx_exceptions.h"
 #include "options/settings_store.h"
 
@@ -30,6 +31,12 @@ int DiffThread::ComparisonFlags(const CSettingsStore& settings)
 }
 
 void DiffThread::RunRequest(ComparisonRequest& request, int flags)
+{
+    if (!early_comparison::TakeOver(request, flags))
+        RunComparison(request, flags);
+}
+
+void DiffThread::RunComparison(ComparisonRequest& request, int flags)
 {
     try {
         if (!request.results)

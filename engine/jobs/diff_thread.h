@@ -28,8 +28,11 @@ public:
     // Comparison flags from the options IgnoreWhitespace and IgnoreCase.
     static int ComparisonFlags(const CSettingsStore& settings);
     // Runs the comparison of the request with the given flags and stores its
-    // error and result there; no exception escapes.
+    // error and result there; no exception escapes. The command line's
+    // comparison, started early, is taken over when it is the one asked for.
     static void RunRequest(ComparisonRequest& request, int flags);
+    // The same, always comparing afresh.
+    static void RunComparison(ComparisonRequest& request, int flags);
 
 protected:
     bool InitInstance() override;

@@ -182,6 +182,23 @@ TEST(DiffResultsTest, SecondRunThrowsAlreadyRun)
     EXPECT_THROW(results.CompareTexts(0, 0, "", 0, "", 0), DiffErrors::Type);
 }
 
+TEST(DiffResultsTest, ComparedFilesCanBeRewrittenWhileTheResultsLive)
+{
+    // The results hold the texts, never the files: a user may save over a
+    // file (a merge, another editor) while its comparison is shown.
+    TempFile a("held-a.txt", "one\ntwo\n"), b("held-b.txt", "one\nthree\n");
+    DiffResults results;
+    EXPECT_EQ(results.LoadAndCompare(0, 0, a.path(), b.path(), -1), 1);
+    for (const char* path : {a.path(), b.path()}) {
+        FILE* rewritten = std::fopen(path, "wb");
+        ASSERT_NE(rewritten, nullptr) << path;
+        EXPECT_GE(std::fputs("new\n", rewritten), 0);
+        EXPECT_EQ(std::fclose(rewritten), 0);
+    }
+    EXPECT_EQ(std::string(results.GetLineText(0, 1), 4), "two\n");
+    EXPECT_EQ(std::string(results.GetLineText(1, 1), 6), "three\n");
+}
+
 TEST(DiffResultsTest, EmptyFilesAreIdentical)
 {
     TempFile a("empty-a.txt", ""), b("empty-b.txt", "");
