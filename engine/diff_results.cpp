@@ -49,6 +49,12 @@ private:
     std::thread thread_;
 };
 
+// A text read from its mapping that still waits to be copied out of it.
+bool AwaitsCopy(const FileText& text)
+{
+    return text.mapped && text.bytes;
+}
+
 void CopyMappedBytes(FileText& text)
 {
     std::memcpy(text.bytes.get(), text.mapped.data(), text.size);
@@ -107,11 +113,10 @@ int DiffResults::LoadAndCompare(int engineKind, int flags, const char* firstPath
     JoinedThread copier;
     const auto copyBoth = [this] {
         for (FileText& text : ownedText_)
-            if (text.mapped && text.bytes)
+            if (AwaitsCopy(text))
                 CopyMappedBytes(text);
     };
-    const bool anyToCopy = (ownedText_[0].mapped && ownedText_[0].bytes) || (ownedText_[1].mapped && ownedText_[1].bytes);
-    if (anyToCopy && !copier.Start(copyBoth))
+    if ((AwaitsCopy(ownedText_[0]) || AwaitsCopy(ownedText_[1])) && !copier.Start(copyBoth))
         copyBoth();
     int result = 0;
     try {
@@ -132,7 +137,7 @@ void DiffResults::AdoptCopies()
 {
     for (int side = 0; side < 2; ++side) {
         FileText& text = ownedText_[side];
-        if (!text.mapped || !text.bytes)
+        if (!AwaitsCopy(text))
             continue;
         text.mapped = MappedBytes();
         text_[side] = text.data();

@@ -26,7 +26,8 @@ public:
     // FirstFileMissing or SecondFileMissing the comparison is complete.
     // mapFiles: files read as they are may be mapped rather than copied;
     // only for results dropped at once, since a mapped file cannot be
-    // replaced or saved over on Windows while it stays mapped.
+    // replaced or saved over on Windows while it stays mapped. Without it
+    // the results hold copies and no file once this returns.
     int LoadAndCompare(int engineKind, int flags, const char* firstPath, const char* secondPath, int tabWidth,
                        bool mapFiles = false);
     // After LoadAndCompare threw or found a file missing: which file could
