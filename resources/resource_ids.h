@@ -30,6 +30,7 @@
 #define IDB_CHANGE_BUTTONS 6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
 #define IDB_MENU_ICONS     6004  // 16 x 16 images, system-colour mapped
 #define IDB_TAB_IMAGES     6006  // 16 x 16 images, green is transparent
+#define IDB_FOLDER_LIST_IMAGES 6007  // 21 images of 16 x 16, green is transparent
 
 #define GRIP_IMAGE_SIZE         11
 #define GRIP_IMAGE_SIDE_BY_SIDE 0
@@ -60,12 +61,27 @@
 #define IDD_WINDOW_LIST       4011
 #define IDC_WINDOW_LIST_CLOSE 1072
 #define IDC_WINDOW_LIST_BOX   1073
+#define IDD_COPY_FILES        4015
+#define IDC_COPY_LIST         1102
+#define IDC_COPY_DESTINATION  1103
+#define IDC_COPY_BROWSE       1104
+#define IDC_COPY_CREATE_FOLDERS 1105
+
+// The folder comparison view's children.
+#define IDC_FOLDER_FIRST_FIELD     1005
+#define IDC_FOLDER_SECOND_FIELD    1006
+#define IDC_FOLDER_FIRST_BROWSE    1041
+#define IDC_FOLDER_SECOND_BROWSE   1042
+#define IDC_FOLDER_LIST            1045
+#define IDC_FOLDER_FIRST_HISTORY   1099
+#define IDC_FOLDER_SECOND_HISTORY  1100
 
 // Control identifier of the main frame's tab panel bar.
 #define IDW_TAB_PANEL 33074
 
 // ---------------------------------------------------------------------------
 // Strings that are not command prompts.
+#define IDS_BROWSE_FOR_FOLDER   2000
 #define IDS_DISPLAY_HISTORY     2001
 #define IDS_NEXT_CHANGE         2002
 #define IDS_PREVIOUS_CHANGE     2003
@@ -76,7 +92,10 @@
 #define IDS_MESSAGE_CAPTION     3003
 #define IDS_OLE_INIT_FAILED     3009
 #define IDS_CONFIRM_EXIT        3010
+#define IDS_FOLDERS_NOT_FOUND   3004
+#define IDS_FOLDER_NOT_FOUND    3005
 #define IDS_WINDOWS_TOO_OLD     3017
+#define IDS_FOLDER_LIST_ERROR   3018
 #define IDS_APP_TITLE           57344
 #define IDS_IDLE_PROMPT         57345
 
