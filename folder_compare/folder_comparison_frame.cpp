@@ -4,6 +4,7 @@
 
 #include "framework/document.h"
 #include "options/settings_store.h"
+#include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/frame_activation.h"
 
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int kDefaultWidth = 512;
 constexpr int kDefaultHeight = 384;
+
+std::string BarStateSection()
+{
+    return std::string(kSettingsVersionLabel) + "\\FolderBarState";
+}
 
 }  // namespace
 
@@ -46,6 +52,16 @@ bool CFolderComparisonFrame::LoadFrame(UINT resourceId, DWORD style, FrameWindow
     return true;
 }
 
+bool CFolderComparisonFrame::CreateBars()
+{
+    if (!toolBar_.Create(*this, IDR_FOLDER_TOOLBAR, "Folder Comparison"))
+        return false;
+    if (!statusBar_.Create(*this))
+        return false;
+    LoadBarState(BarStateSection());
+    return true;
+}
+
 void CFolderComparisonFrame::RememberSize() const
 {
     ApplicationServices* app = ApplicationServices::Current();
@@ -71,8 +87,28 @@ void CFolderComparisonFrame::OnUpdateFrameTitle()
 LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE: {
+        const LRESULT created = FrameWindow::WindowProc(message, wParam, lParam);
+        if (created == -1 || !CreateBars())
+            return -1;
+        return created;
+    }
     case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (wParam == StatusBar::kBarId && item && item->hwndItem == statusBar_.Handle()) {
+            statusBar_.DrawItem(*item);
+            return TRUE;
+        }
+        break;
+    }
+    case WM_WINDOWPOSCHANGING:
+        // Under a modal dialog the window keeps its place among the others.
+        if (!IsWindowEnabled(Handle()))
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOZORDER;
+        break;
     case WM_DESTROY:
+        SaveBarState(BarStateSection());
         RememberSize();
         ReportFrameDestroyed(*this);
         break;

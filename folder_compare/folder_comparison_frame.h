@@ -1,5 +1,7 @@
 #pragma once
+#include "folder_compare/folder_status_bar.h"
 #include "framework/frame_window.h"
+#include "framework/tool_bar.h"
 
 // A folder comparison window: a top-level frame of its own, outside the
 // main frame. The application's main window follows it while it is active.
@@ -12,9 +14,16 @@ public:
     // "<document title> - Folder Comparison", or "Folder Comparison" alone.
     void OnUpdateFrameTitle() override;
 
+    CFolderStatusBar& FolderStatusBar() { return statusBar_; }
+    ToolBar& FolderToolBar() { return toolBar_; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    bool CreateBars();
     void RememberSize() const;
+
+    ToolBar toolBar_;
+    CFolderStatusBar statusBar_;
 };

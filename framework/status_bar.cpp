@@ -57,9 +57,24 @@ bool StatusBar::Create(FrameWindow& frame, const std::vector<UINT>& paneIds)
     return true;
 }
 
+void StatusBar::SetPaneWidth(int index, int pixels)
+{
+    if (index < 1 || index >= PaneCount())
+        return;
+    fixedWidths_.resize(paneIds_.size(), 0);
+    fixedWidths_[index - 1] = pixels;
+    MeasurePanes();
+    LayOutPanes();
+}
+
 void StatusBar::MeasurePanes()
 {
     paneWidths_.assign(paneIds_.size(), PaneMargin());
+    fixedWidths_.resize(paneIds_.size(), 0);
+    for (size_t i = 0; i < paneIds_.size(); ++i) {
+        if (fixedWidths_[i] > 0)
+            paneWidths_[i] = fixedWidths_[i];
+    }
     HDC dc = GetDC(Handle());
     if (!dc)
         return;
@@ -68,6 +83,8 @@ void StatusBar::MeasurePanes()
         font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     HGDIOBJ oldFont = SelectObject(dc, font);
     for (size_t i = 0; i < paneIds_.size(); ++i) {
+        if (fixedWidths_[i] > 0)
+            continue;
         std::string text = LoadResourceText(paneIds_[i]);
         SIZE extent{};
         const std::wstring wide = UiText(text);

@@ -29,6 +29,8 @@ public:
     int PaneIndex(UINT paneId) const;
     // Width of a pane as laid out, in pixels (pane 0 takes what is left).
     int PaneWidth(int index) const;
+    // Gives pane `index` (1 or more) a fixed width instead of its string's.
+    void SetPaneWidth(int index, int pixels);
 
     SIZE CalcFixedLayout(bool stretch, bool horizontal) override;
     void UpdateCommandStates(const CommandRoute& route) override;
@@ -42,6 +44,7 @@ private:
 
     std::vector<UINT> paneIds_;
     std::vector<int> paneWidths_;         // panes 1.., text width plus margins
+    std::vector<int> fixedWidths_;        // panes 1.., 0 where the text sizes the pane
     std::vector<std::string> paneTexts_;  // what the control shows, pane 0 first
     int height_ = 0;                      // the control's own height for its font
 };

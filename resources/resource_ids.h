@@ -14,7 +14,7 @@
 #define IDR_FOLDER_COMPARISON 5004
 #define IDR_CONTEXT_MENUS     5005
 #define IDR_MAIN_TOOLBAR      5006  // TOOLBAR and its BITMAP
-#define IDR_FOLDER_TOOLBAR    5007  // folder window toolbar (not in the script yet)
+#define IDR_FOLDER_TOOLBAR    5007  // folder window TOOLBAR and its BITMAP
 
 // Pop-up positions inside IDR_CONTEXT_MENUS.
 #define CONTEXT_MENU_FIRST_FILE    0

@@ -41,6 +41,23 @@ TOOLBAR_IMAGES = [
     10,  # Help Topics
 ]
 
+# Folder comparison toolbar buttons in order, as menu image indexes.
+FOLDER_TOOLBAR_IMAGES = [
+    7,   # Refresh
+    41,  # Stop
+    40,  # Compare Selected
+    49,  # Re-test Selected
+    38,  # Select Changed
+    50,  # Select All
+    39,  # Deselect All
+    42,  # Hide Selected
+    43,  # Copy to Right
+    44,  # Copy to Left
+    26,  # Print
+    9,   # Options
+    10,  # Help Topics
+]
+
 
 def strip(images, width, height, background):
     c = Canvas(width * len(images), height, background)
@@ -186,6 +203,8 @@ def main():
 
     toolbar = [toolbar_image(i) for i in TOOLBAR_IMAGES]
     write_bmp(out("main_toolbar.bmp"), strip(toolbar, 16, 15, FACE), 4, VGA)
+    folder_toolbar = [toolbar_image(i) for i in FOLDER_TOOLBAR_IMAGES]
+    write_bmp(out("folder_toolbar.bmp"), strip(folder_toolbar, 16, 15, FACE), 4, VGA)
 
     tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
     write_bmp(out("tab_images.bmp"), strip(tabs, 16, 16, TAB_TRANSPARENT), 4, VGA)
