@@ -1,4 +1,4 @@
-#include "tools/lumaro-diff/folder_row_text.h"
+#include "folder_compare/folder_row_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "shell/jobs/job_owner.h"
 #include "shell/jobs/job_registry.h"
 #include "shell/jobs/job_report_window.h"
-#include "tools/lumaro-diff/folder_row_text.h"
+#include "folder_compare/folder_row_text.h"
 #include "tools/lumaro-diff/output_buffer.h"
 
 namespace {

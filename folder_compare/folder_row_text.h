@@ -3,7 +3,7 @@
 
 #include "folder_compare/folder_item.h"
 
-// A published row as lumaro-diff prints it:
+// A published row as lumaro-diff prints it and the folder list tells it:
 // DEPTH<TAB>FIRST STATE<TAB>SECOND STATE<TAB>PATH, the missing side as "-",
 // the path the first side's for a row with both.
 std::string FolderRowText(const EntryPair& row);

@@ -1,0 +1,95 @@
+// Prints the whole text of one window of the program under test, as the
+// window itself answers WM_GETTEXT: for Lumaro's folder list, its shown rows.
+// Usage: read_window_text.exe CLASS [PROCESS]
+//   CLASS: the window class, any letter case; the first visible window of
+//   that class, at any depth, under a top-level window of PROCESS (default
+//   lumaro.exe). With E2E_WINE_DESKTOP set, that Wine desktop is searched.
+// Exit status 1 when no such window answers.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Search {
+    const char* className;
+    const char* process;
+    HWND found = nullptr;
+};
+
+std::string ProcessImageName(HWND window)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process)
+        return "?";
+    char path[MAX_PATH] = "";
+    DWORD size = MAX_PATH;
+    std::string name = "?";
+    if (QueryFullProcessImageNameA(process, 0, path, &size)) {
+        name = path;
+        const size_t slash = name.find_last_of("\\/");
+        if (slash != std::string::npos)
+            name.erase(0, slash + 1);
+    }
+    CloseHandle(process);
+    return name;
+}
+
+BOOL CALLBACK CheckChild(HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<Search*>(data);
+    char className[256] = "";
+    GetClassNameA(window, className, sizeof className);
+    if (lstrcmpiA(className, search.className) == 0 && IsWindowVisible(window)) {
+        search.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CheckTopLevel(HWND window, LPARAM data)
+{
+    auto& search = *reinterpret_cast<Search*>(data);
+    if (lstrcmpiA(ProcessImageName(window).c_str(), search.process) != 0)
+        return TRUE;
+    CheckChild(window, data);
+    if (!search.found)
+        EnumChildWindows(window, CheckChild, data);
+    return search.found ? FALSE : TRUE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: read_window_text CLASS [PROCESS]\n");
+        return 2;
+    }
+    char desktopName[256] = "";
+    if (GetEnvironmentVariableA("E2E_WINE_DESKTOP", desktopName, sizeof desktopName) > 0) {
+        HDESK desktop = OpenDesktopA(desktopName, 0, FALSE, GENERIC_ALL);
+        if (!desktop || !SetThreadDesktop(desktop)) {
+            std::fprintf(stderr, "cannot switch to desktop %s\n", desktopName);
+            return 1;
+        }
+    }
+    Search search{argv[1], argc > 2 ? argv[2] : "lumaro.exe"};
+    EnumWindows(CheckTopLevel, reinterpret_cast<LPARAM>(&search));
+    if (!search.found)
+        return 1;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(search.found, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+        return 1;
+    std::vector<char> text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(search.found, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 5000, &copied))
+        return 1;
+    std::fwrite(text.data(), 1, copied, stdout);
+    return 0;
+}
