@@ -1,6 +1,7 @@
 #include "folder_compare/folder_results_model.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -83,7 +84,7 @@ void FolderResultsModel::Clear()
     lastAdded_ = nullptr;
     shownCount_ = 0;
     top_ = focus_ = anchor_ = Position();
-    selection_.clear();
+    selection_.ClearAll();
     retest_ = nullptr;
 }
 
@@ -124,11 +125,18 @@ int FolderResultsModel::GetIndexOfRow(const FileNode* row) const
 
 FolderResultsModel::FileNode* FolderResultsModel::GetRowAtIndex(int index) const
 {
-    if (index < 0)
+    if (index < 0 || index >= shownCount_)
         return nullptr;
-    CListNode* node = GetFirstShown();
-    while (node && index-- > 0)
+    Position start{GetFirstShown(), 0};
+    for (const Position* known : {&top_, &focus_, &anchor_}) {
+        if (known->row && std::abs(known->index - index) < std::abs(start.index - index))
+            start = *known;
+    }
+    CListNode* node = start.row;
+    for (int i = start.index; node && i < index; ++i)
         node = node->GetNextShown();
+    for (int i = start.index; node && i > index; --i)
+        node = node->GetPrevShown();
     return FileNode::From(node);
 }
 
@@ -227,7 +235,7 @@ void FolderResultsModel::SetRowVisible(FileNode* row, bool visible)
 {
     if (row->IsVisible() == visible)
         return;
-    selection_.erase(row);
+    selection_.Erase(row);
     int before = row->IsShown() ? 1 + row->GetShownDescendantCount() : 0;
     row->SetItemsHidden(!visible);
     int after = row->IsShown() ? 1 + row->GetShownDescendantCount() : 0;
@@ -267,29 +275,27 @@ void FolderResultsModel::FixPositions()
         Place(top_, GetFirstShown());
 }
 
-void FolderResultsModel::SetSelected(FileNode* row, bool selected)
+size_t FolderResultsModel::GetSelectedCount() const
 {
-    if (selected)
-        selection_.insert(row);
-    else
-        selection_.erase(row);
+    size_t count = 0;
+    for (CListNode* node = firstTopLevel_; node; node = node->GetNextInOrder()) {
+        if (IsRowSelected(FileNode::From(node)))
+            ++count;
+    }
+    return count;
 }
 
 void FolderResultsModel::DeselectDescendants(const FileNode* row)
 {
-    for (auto it = selection_.begin(); it != selection_.end();) {
-        if ((*it)->IsDescendantOf(row))
-            it = selection_.erase(it);
-        else
-            ++it;
-    }
+    // Descendants follow the row in pre-order, up to its next sibling or
+    // an ancestor's.
+    for (CListNode* node = row->GetNextInOrder(); node && node->IsDescendantOf(row); node = node->GetNextInOrder())
+        selection_.Erase(FileNode::From(node));
 }
 
 std::vector<FolderResultsModel::FileNode*> FolderResultsModel::GetSelectedShownRows() const
 {
     std::vector<FileNode*> rows;
-    if (selection_.empty())
-        return rows;
     for (CListNode* node = GetFirstShown(); node; node = node->GetNextShown()) {
         FileNode* row = FileNode::From(node);
         if (IsRowSelected(row))

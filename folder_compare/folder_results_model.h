@@ -1,12 +1,12 @@
 #pragma once
 #include <cstddef>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "folder_compare/folder_item.h"
 #include "folder_compare/folder_list_file_node.h"
 #include "folder_compare/folder_retest_info.h"
+#include "folder_compare/list_selection.h"
 
 // What the visibility rules of the folder rows read. The document owns one:
 // its show-all and show-hidden modes and the names the user hid (relative
@@ -74,7 +74,8 @@ public:
     FileNode* GetLastShown() const;
     // Index among shown rows, or -1 for a row that is not shown.
     int GetIndexOfRow(const FileNode* row) const;
-    // The shown row with that index, or null.
+    // The shown row with that index, or null. Walks from the nearest of the
+    // first, top, focus and anchor rows, so indexes near the window are cheap.
     FileNode* GetRowAtIndex(int index) const;
     // Links a new row after the previous one by their depths and counts it.
     void InsertRow(FileNode* previous, FileNode* row);
@@ -101,12 +102,23 @@ public:
     void SetTopRow(FileNode* row) { Place(top_, row); }
     void SetFocusRow(FileNode* row) { Place(focus_, row); }
     void SetAnchorRow(FileNode* row) { Place(anchor_, row); }
+    // The same with an index the caller already knows (it must be the
+    // row's), which spares counting the rows before it.
+    void SetTopRowAt(FileNode* row, int index) { top_ = {row, row ? index : -1}; }
+    void SetFocusRowAt(FileNode* row, int index) { focus_ = {row, row ? index : -1}; }
+    void SetAnchorRowAt(FileNode* row, int index) { anchor_ = {row, row ? index : -1}; }
 
-    bool IsRowSelected(const FileNode* row) const { return selection_.count(row) != 0; }
-    void SetSelected(FileNode* row, bool selected);
-    void ClearSelection() { selection_.clear(); }
-    size_t GetSelectedCount() const { return selection_.size(); }
+    // Selected in either layer of the selection (a drag in progress counts).
+    bool IsRowSelected(const FileNode* row) const { return selection_.IsSelected(row); }
+    // In the committed layer.
+    void SetSelected(FileNode* row, bool selected) { selection_.SetCommitted(row, selected); }
+    void ClearSelection() { selection_.ClearAll(); }
+    // Selected rows, shown or not.
+    size_t GetSelectedCount() const;
+    // Erases every row below this one from both layers.
     void DeselectDescendants(const FileNode* row);
+    CListSelection& Selection() { return selection_; }
+    const CListSelection& Selection() const { return selection_; }
     // Selected shown rows in display order.
     std::vector<FileNode*> GetSelectedShownRows() const;
 
@@ -152,7 +164,7 @@ private:
     Position top_;
     Position focus_;
     Position anchor_;
-    std::set<const FileNode*> selection_;
+    CListSelection selection_;
     // Identifies the re-test whose entries point to rows of this list.
     const CFolderRetestInfo* retest_ = nullptr;
 };
