@@ -11,6 +11,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import folder_list_images  # noqa: E402
 import logo  # noqa: E402
 import menu_icons  # noqa: E402
 from menu_icons import closed_folder, compare_pages, edit_page  # noqa: E402
@@ -208,6 +209,9 @@ def main():
 
     tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
     write_bmp(out("tab_images.bmp"), strip(tabs, 16, 16, TAB_TRANSPARENT), 4, VGA)
+
+    write_bmp(out("folder_list_images.bmp"),
+              strip(folder_list_images.draw(), 16, 16, folder_list_images.TRANSPARENT), 8)
 
     write_bmp(out("logo.bmp"), logo.draw(), 8)
 
