@@ -25,6 +25,7 @@ constexpr int kFieldRightMargin = kBrowseButtonWidth + 1;
 constexpr int kFolderImage = 0;
 constexpr int kFileImage = 2;
 constexpr COLORREF kStateImageMask = RGB(0, 255, 0);
+constexpr int kStateImageSize = 16;
 // The browse image of the small button strip, resting on the bottom.
 constexpr int kBrowseImage = 4;
 constexpr int kButtonImageWidth = 10;
@@ -49,6 +50,26 @@ std::string FoldersQuestion(const std::vector<std::wstring>& folders)
                            : std::to_string(folders.size()) + " folders do not exist, the first being " +
                                  NarrowPath(folders.front()) + ".";
     return text + "\nDo you want to create " + (folders.size() == 1 ? "it?" : "them?");
+}
+
+// The strip has 16 colours in a table of its own: copied into a true-colour
+// list, so that no palette stands between the strip and the screen.
+HIMAGELIST LoadStateImages()
+{
+    auto* strip = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOLDER_LIST_IMAGES),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!strip)
+        return nullptr;
+    BITMAP size{};
+    GetObjectW(strip, sizeof size, &size);
+    HIMAGELIST images =
+        ImageList_Create(kStateImageSize, kStateImageSize, ILC_COLOR24 | ILC_MASK, size.bmWidth / kStateImageSize, 0);
+    if (images && ImageList_AddMasked(images, strip, kStateImageMask) < 0) {
+        ImageList_Destroy(images);
+        images = nullptr;
+    }
+    DeleteObject(strip);
+    return images;
 }
 
 // Lists at most this many names in a question.
@@ -145,8 +166,7 @@ void CCopyFiles::FillList()
 {
     HWND list = Item(IDC_COPY_LIST);
     // The folder list's pictures; without them the rows simply have none.
-    stateImages_ = ImageList_LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_FOLDER_LIST_IMAGES), 16, 0,
-                                        kStateImageMask, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    stateImages_ = LoadStateImages();
     if (stateImages_)
         SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(stateImages_));
     InsertColumn(list, 0, kSourceColumn);
