@@ -48,7 +48,7 @@ CompareSelectedPlan PlanCompareSelected(const std::vector<SelectedPair>& rows, c
             ++plan.opened;
             continue;
         }
-        if (limit != 0 && comparisons.size() >= limit) {
+        if (comparisons.size() >= limit) {
             plan.limitReached = true;
             plan.steps.push_back({CompareStep::LeaveLimited, i});
             continue;

@@ -38,7 +38,9 @@ struct CompareSelectedPlan {
     bool limitReached = false;
 };
 
-// limit: the most file comparisons open at once, 0 for no limit. Paths
-// match without regard to case, in either order.
+constexpr size_t kNoOpenLimit = static_cast<size_t>(-1);
+
+// limit: the most file comparisons open at once (kNoOpenLimit for none).
+// Paths match without regard to case, in either order.
 CompareSelectedPlan PlanCompareSelected(const std::vector<SelectedPair>& rows, const std::vector<OpenComparison>& open,
                                         size_t limit);

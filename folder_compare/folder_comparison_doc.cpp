@@ -9,3 +9,10 @@ void CFolderComparisonDoc::SetFolders(const std::string& first, const std::strin
     SetTitle(std::string(AbbreviateMiddle(first.c_str(), 32, "...").c_str()) + " and " +
              AbbreviateMiddle(second.c_str(), 32, "...").c_str());
 }
+
+void CFolderComparisonDoc::SetPanelTitles(const std::string& first, const std::string& second)
+{
+    firstTitle_ = first;
+    secondTitle_ = second;
+    UpdateAllViews(nullptr, HintTitlesChanged);
+}

@@ -1,9 +1,7 @@
 #include "folder_compare/folder_end_message.h"
 
+#include "options/slot_table.h"
 #include "resources/resource_ids.h"
-
-const char* const kFirstFolderPlaceholder = "First folder";
-const char* const kSecondFolderPlaceholder = "Second folder";
 
 namespace {
 

@@ -11,12 +11,8 @@ struct FolderEndMessage {
     std::string text;
 };
 
-// The placeholders the folder fields show before the user names a folder;
-// a comparison of a placeholder reports no missing folder.
-extern const char* const kFirstFolderPlaceholder;
-extern const char* const kSecondFolderPlaceholder;
-
-// Both folders missing give "Neither of the two folders could be found.";
+// A comparison of a field's placeholder ("First folder") reports no missing
+// folder. Both folders missing give "Neither of the two folders could be found.";
 // otherwise every failure is told, in the order met, with its path and its
 // reason (at most `maxShown` of them, then how many more there were).
 FolderEndMessage ChooseFolderEndMessage(const std::vector<FolderFailure>& failures, const std::string& firstFolder,

@@ -159,6 +159,7 @@ bool CLumaroApp::InitInstance()
         ShowComparisonMessage(text, caption, style);
     };
     CFileComparisonDoc::SetServices(services);
+    CFolderComparisonView::SetServices(FolderServices());
     settings_.SetChangeListener([this] { NotifySettingsChanged(); });
 
     if (switches_.embedding || switches_.automation)
@@ -248,6 +249,27 @@ long CLumaroApp::AskCommonControlsVersion()
     if (!function || FAILED(function(&info)))
         return 0x40000;
     return static_cast<long>(info.major * 65536 + info.minor);
+}
+
+FolderComparisonServices CLumaroApp::FolderServices()
+{
+    FolderComparisonServices services;
+    services.jobs = &jobs_;
+    services.fileComparisons = [this] {
+        std::vector<Document*> documents;
+        for (const auto& docTemplate : Templates()) {
+            if (docTemplate->KindName() == kFileComparisonKind)
+                documents.insert(documents.end(), docTemplate->Documents().begin(), docTemplate->Documents().end());
+        }
+        return documents;
+    };
+    services.openFileComparison = [this] { return OpenNewWindow(kFileComparisonKind, true).document; };
+    services.mainFrame = [this]() -> FrameWindow* { return mainFrame_; };
+    services.updateUserInterface = [this] { OnIdle(0); };
+    services.showMessage = [](const std::string& text, UINT style, UINT helpId) {
+        return AppMessageBox(text, style, helpId);
+    };
+    return services;
 }
 
 void CLumaroApp::StartCommandLineComparison()

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_compare/folder_comparison_view.h"
 #include "framework/app_base.h"
 #include "options/settings_store.h"
 #include "shell/common/application_services.h"
@@ -71,6 +72,8 @@ private:
     void CreateDocumentTemplates();
     void RegisterHelpLocation();
     long AskCommonControlsVersion();
+    // What the folder windows ask of the application.
+    FolderComparisonServices FolderServices();
     // Starts comparing the files named on the command line while the windows
     // are built; the window's comparison takes the work over.
     void StartCommandLineComparison();

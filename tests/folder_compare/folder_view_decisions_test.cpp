@@ -7,6 +7,7 @@
 
 #include "folder_compare/compare_selected_plan.h"
 #include "folder_compare/folder_end_message.h"
+#include "options/slot_table.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -65,9 +66,15 @@ TEST(CompareSelectedPlan, OpensUpToTheLimitAndStopsAtTheNextFileRowAfterIt)
     EXPECT_EQ(plan.steps[49].action, CompareStep::ScrollTo);
     EXPECT_EQ(plan.steps[49].row, 49u);
 
-    const CompareSelectedPlan unlimited = PlanCompareSelected(FileRows(60), {}, 0);
+    const CompareSelectedPlan unlimited = PlanCompareSelected(FileRows(60), {}, kNoOpenLimit);
     EXPECT_EQ(unlimited.opened, 60u);
     EXPECT_FALSE(unlimited.limitReached);
+
+    // A limit of none open lets nothing open; the second file row ends the walk.
+    const CompareSelectedPlan none = PlanCompareSelected(FileRows(3), {}, 0);
+    EXPECT_EQ(none.opened, 0u);
+    ASSERT_EQ(none.steps.size(), 2u);
+    EXPECT_EQ(none.steps[1].action, CompareStep::ScrollTo);
 }
 
 TEST(CompareSelectedPlan, RefreshesAnOpenComparisonOfTheSameFilesInEitherOrder)
@@ -79,7 +86,7 @@ TEST(CompareSelectedPlan, RefreshesAnOpenComparisonOfTheSameFilesInEitherOrder)
         {"C:\\a\\y.txt", "C:\\b\\y.txt"},  // the same pair again
     };
     const std::vector<OpenComparison> open = {{"C:\\b\\y.txt", "C:\\a\\y.txt"}, {"c:\\a\\x.txt", "c:\\b\\x.txt"}};
-    const CompareSelectedPlan plan = PlanCompareSelected(rows, open, 0);
+    const CompareSelectedPlan plan = PlanCompareSelected(rows, open, kNoOpenLimit);
     ASSERT_EQ(plan.steps.size(), 5u);
     EXPECT_EQ(plan.steps[0].action, CompareStep::SkipFolder);
     EXPECT_EQ(plan.steps[1].action, CompareStep::Refresh);
@@ -90,7 +97,7 @@ TEST(CompareSelectedPlan, RefreshesAnOpenComparisonOfTheSameFilesInEitherOrder)
     EXPECT_EQ(plan.steps[4].action, CompareStep::Refresh);
     EXPECT_EQ(plan.opened, 4u);
 
-    const CompareSelectedPlan folders = PlanCompareSelected({rows[0]}, {}, 0);
+    const CompareSelectedPlan folders = PlanCompareSelected({rows[0]}, {}, kNoOpenLimit);
     EXPECT_FALSE(folders.bringsMainForward);
     EXPECT_EQ(folders.opened, 0u);
 }
