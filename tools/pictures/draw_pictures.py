@@ -17,7 +17,7 @@ import menu_icons  # noqa: E402
 from menu_icons import closed_folder, compare_pages, edit_page  # noqa: E402
 from motifs import (K, D, S, W, RED, GREEN, BLUE, NAVY, page, pencil,  # noqa: E402
                     triangle)
-from pixels import VGA, Canvas, write_bmp, write_ico  # noqa: E402
+from pixels import VGA, Canvas, disc, ring, write_bmp, write_ico  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "pictures")
 
@@ -42,7 +42,27 @@ TOOLBAR_IMAGES = [
     10,  # Help Topics
 ]
 
-# Folder comparison toolbar buttons in order, as menu image indexes.
+def show_all_image():
+    """An open eye: show every row."""
+    c = Canvas(16, 15, FACE)
+    c.art(0, 3, menu_icons.EYE)
+    return c
+
+
+def timestamps_image():
+    """A clock face: show the files' times."""
+    c = Canvas(16, 15, FACE)
+    ring(c, 7, 7, 5, 6.5, K)
+    disc(c, 7, 7, 5, W)
+    c.vline(7, 3, 5, K)
+    c.hline(7, 7, 4, NAVY)
+    for x, y in ((7, 1), (13, 7), (7, 13), (1, 7)):
+        c.put(x, y, D)
+    return c
+
+
+# Folder comparison toolbar buttons in order: menu image indexes, or
+# pictures of their own for the commands that have no menu image.
 FOLDER_TOOLBAR_IMAGES = [
     7,   # Refresh
     41,  # Stop
@@ -54,6 +74,8 @@ FOLDER_TOOLBAR_IMAGES = [
     42,  # Hide Selected
     43,  # Copy to Right
     44,  # Copy to Left
+    show_all_image,
+    timestamps_image,
     26,  # Print
     9,   # Options
     10,  # Help Topics
@@ -204,7 +226,7 @@ def main():
 
     toolbar = [toolbar_image(i) for i in TOOLBAR_IMAGES]
     write_bmp(out("main_toolbar.bmp"), strip(toolbar, 16, 15, FACE), 4, VGA)
-    folder_toolbar = [toolbar_image(i) for i in FOLDER_TOOLBAR_IMAGES]
+    folder_toolbar = [i() if callable(i) else toolbar_image(i) for i in FOLDER_TOOLBAR_IMAGES]
     write_bmp(out("folder_toolbar.bmp"), strip(folder_toolbar, 16, 15, FACE), 4, VGA)
 
     tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
