@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "folder_compare/folder_list_text.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 
@@ -88,6 +91,20 @@ LRESULT CFolderListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             Invalidate();
         return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    // What the list shows, for screen readers and tests: the rows as text,
+    // their number and the top row's index, as a list box tells them.
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(FolderListText(model_).size());
+    case WM_GETTEXT: {
+        const std::string text = FolderListText(model_);
+        if (wParam == 0 || !lParam)
+            return 0;
+        const size_t copied = std::min(text.size(), static_cast<size_t>(wParam) - 1);
+        std::memcpy(reinterpret_cast<char*>(lParam), text.data(), copied);
+        reinterpret_cast<char*>(lParam)[copied] = '\0';
+        return static_cast<LRESULT>(copied);
+    }
+    case LB_GETCOUNT: return model_.GetShownCount();
+    case LB_GETTOPINDEX: return model_.GetTopIndex();
     case WM_VSCROLL: OnVerticalScroll(LOWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: controller_.OnWheel(GET_WHEEL_DELTA_WPARAM(wParam)); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -7,8 +7,11 @@
 
 #include "folder_compare/compare_selected_plan.h"
 #include "folder_compare/folder_end_message.h"
+#include "folder_compare/folder_list_text.h"
+#include "folder_compare/folder_results_model.h"
 #include "options/slot_table.h"
 #include "resources/resource_ids.h"
+#include "tests/folder_compare/folder_results_test_rows.h"
 
 namespace {
 
@@ -100,6 +103,25 @@ TEST(CompareSelectedPlan, RefreshesAnOpenComparisonOfTheSameFilesInEitherOrder)
     const CompareSelectedPlan folders = PlanCompareSelected({rows[0]}, {}, kNoOpenLimit);
     EXPECT_FALSE(folders.bringsMainForward);
     EXPECT_EQ(folders.opened, 0u);
+}
+
+TEST(FolderListText, TheShownRowsAsLumaroDiffPrintsThem)
+{
+    FolderResultsTestRows rows;
+    FolderResultsModel model;
+    FolderRowRules rules;
+    model.AddRow(rows.Folder("sub\\"), rules);
+    FolderListFileNode* changed =
+        model.AddRow(rows.Differing("sub\\a.txt", FolderItemState::Changed, FolderItemState::Changed, 2), rules);
+    model.AddRow(rows.SecondOnly("new.txt"), rules);
+    model.SetSelected(changed, true);
+    EXPECT_EQ(FolderListText(model),
+              "1\tfolder\tfolder\tsub\\\n"
+              "2\tchanged\tchanged\tsub\\a.txt\tselected\n"
+              "1\t-\tinserted\tnew.txt\n");
+    // Rows inside a closed folder are not shown.
+    model.Collapse(model.GetRowAtIndex(0));
+    EXPECT_EQ(FolderListText(model), "1\tfolder\tfolder\tsub\\\n1\t-\tinserted\tnew.txt\n");
 }
 
 }  // namespace

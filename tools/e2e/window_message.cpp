@@ -1,13 +1,20 @@
-// Prints the whole text of one window of the program under test, as the
-// window itself answers WM_GETTEXT: for Lumaro's folder list, its shown rows.
-// Usage: read_window_text.exe CLASS [PROCESS]
-//   CLASS: the window class, any letter case; the first visible window of
-//   that class, at any depth, under a top-level window of PROCESS (default
-//   lumaro.exe). With E2E_WINE_DESKTOP set, that Wine desktop is searched.
-// Exit status 1 when no such window answers.
+// Talks to one window of the program under test, as a test needs to where
+// keys do not reach:
+//   window_message.exe text CLASS     prints what the window answers to
+//                                     WM_GETTEXT (the folder list: its rows)
+//   window_message.exe command CLASS ID   posts it WM_COMMAND ID (a toolbar
+//                                     button's command, for one)
+//   window_message.exe activate CLASS makes its top-level window the active
+//                                     one (X focus alone does not, for
+//                                     Wine's unmanaged windows)
+// CLASS: the window class, any letter case; the first visible window of
+// that class, at any depth, under a top-level window of lumaro.exe. With
+// E2E_WINE_DESKTOP set, that Wine desktop is searched. Exit status 1 when no
+// such window answers.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -66,8 +73,9 @@ BOOL CALLBACK CheckTopLevel(HWND window, LPARAM data)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: read_window_text CLASS [PROCESS]\n");
+    const std::string verb = argc > 2 ? argv[1] : "";
+    if (((verb != "text" && verb != "activate") || argc != 3) && (verb != "command" || argc != 4)) {
+        std::fprintf(stderr, "usage: window_message text|activate CLASS | window_message command CLASS ID\n");
         return 2;
     }
     char desktopName[256] = "";
@@ -78,10 +86,14 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    Search search{argv[1], argc > 2 ? argv[2] : "lumaro.exe"};
+    Search search{argv[2], "lumaro.exe"};
     EnumWindows(CheckTopLevel, reinterpret_cast<LPARAM>(&search));
     if (!search.found)
         return 1;
+    if (verb == "activate")
+        return SetForegroundWindow(GetAncestor(search.found, GA_ROOT)) ? 0 : 1;
+    if (verb == "command")
+        return PostMessageA(search.found, WM_COMMAND, std::strtoul(argv[3], nullptr, 10), 0) ? 0 : 1;
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(search.found, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
         return 1;
