@@ -232,8 +232,7 @@ def main():
     tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
     write_bmp(out("tab_images.bmp"), strip(tabs, 16, 16, TAB_TRANSPARENT), 4, VGA)
 
-    write_bmp(out("folder_list_images.bmp"),
-              strip(folder_list_images.draw(), 16, 16, folder_list_images.TRANSPARENT), 8)
+    folder_list_images.write(out("folder_list_images.bmp"))
 
     write_bmp(out("logo.bmp"), logo.draw(), 8)
 

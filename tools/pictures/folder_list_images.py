@@ -14,7 +14,13 @@ Tree lines are dotted on even pixels, so that they join from row to row.
 A row's tree-line column holds the item's box or branch; the line that
 leads to its children runs through the middle of the next column, under
 the item's icon.
+
+The strip is written with 24 bits a pixel: an image list made from a
+bitmap with a colour table loses colours under Wine (black came out as the
+transparent green).
 """
+
+import struct
 
 from menu_icons import closed_folder
 from motifs import K, D, W, RED, GREEN, BLUE, YELLOW, OLIVE, page
@@ -159,3 +165,23 @@ def closed_folder_image():
     c = blank()
     closed_folder(c, 1, 2, 14, 12)
     return c
+
+
+def write(path):
+    """The strip as an uncompressed 24-bit bitmap."""
+    images = draw()
+    width, height = 16 * len(images), 16
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b = images[x // 16].get(x % 16, y)
+            row += bytes((b, g, r))
+        row += bytes(stride - len(row))
+        rows.append(bytes(row))
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, stride * height, 3780, 3780, 0, 0)
+    offset = 14 + len(header)
+    file_header = struct.pack("<2sIHHI", b"BM", offset + stride * height, 0, 0, offset)
+    with open(path, "wb") as f:
+        f.write(file_header + header + b"".join(rows))
