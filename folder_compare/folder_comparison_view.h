@@ -164,6 +164,8 @@ private:
     bool retesting_ = false;
 
     FolderViewLayout layout_;
+    static constexpr DWORD kStripRebuildMilliseconds = 250;
     HBITMAP strip_ = nullptr;
+    DWORD stripBuiltAt_ = 0;
     RECT stripRect_{};  // where the strip is drawn; empty without one
 };

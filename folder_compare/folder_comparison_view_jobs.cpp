@@ -132,8 +132,11 @@ void CFolderComparisonView::Stop()
 {
     CancelJobs();
     comparing_ = retesting_ = false;
-    if (CFolderStatusBar* bar = StatusBar())
+    if (CFolderStatusBar* bar = StatusBar()) {
         bar->SetProgress(0);
+        bar->SetMessageText(std::string());  // no file is being compared any more
+    }
+    RebuildStrip();
     Layout();
     if (Services().updateUserInterface)
         Services().updateUserInterface();
@@ -187,7 +190,13 @@ void CFolderComparisonView::TakeResults(int jobId)
         for (; rowsTaken_ < count; ++rowsTaken_)
             list_->AddRow(request_->Row(rowsTaken_), document->Rules());
     }
-    RebuildStrip();
+    // The strip walks every shown row: while rows pour in, a few times a
+    // second is enough (the end of the job redraws it once more).
+    const DWORD now = GetTickCount();
+    if (!strip_ || now - stripBuiltAt_ >= kStripRebuildMilliseconds) {
+        RebuildStrip();
+        stripBuiltAt_ = GetTickCount();
+    }
 }
 
 void CFolderComparisonView::TakeRetestResults()
@@ -220,6 +229,7 @@ void CFolderComparisonView::JobFinished(int jobId)
     if (!document)
         return;
     TakeResults(jobId);
+    RebuildStrip();
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     if (jobId == kComparisonJob && request_) {
         comparing_ = false;

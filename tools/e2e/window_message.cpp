@@ -4,6 +4,8 @@
 //                                     WM_GETTEXT (the folder list: its rows)
 //   window_message.exe command CLASS ID   posts it WM_COMMAND ID (a toolbar
 //                                     button's command, for one)
+//   window_message.exe count CLASS    prints what it answers to LB_GETCOUNT
+//                                     (the folder list: its shown rows)
 //   window_message.exe activate CLASS makes its top-level window the active
 //                                     one (X focus alone does not, for
 //                                     Wine's unmanaged windows)
@@ -74,8 +76,8 @@ BOOL CALLBACK CheckTopLevel(HWND window, LPARAM data)
 int main(int argc, char** argv)
 {
     const std::string verb = argc > 2 ? argv[1] : "";
-    if (((verb != "text" && verb != "activate") || argc != 3) && (verb != "command" || argc != 4)) {
-        std::fprintf(stderr, "usage: window_message text|activate CLASS | window_message command CLASS ID\n");
+    if (((verb != "text" && verb != "count" && verb != "activate") || argc != 3) && (verb != "command" || argc != 4)) {
+        std::fprintf(stderr, "usage: window_message text|count|activate CLASS | window_message command CLASS ID\n");
         return 2;
     }
     char desktopName[256] = "";
@@ -90,6 +92,13 @@ int main(int argc, char** argv)
     EnumWindows(CheckTopLevel, reinterpret_cast<LPARAM>(&search));
     if (!search.found)
         return 1;
+    if (verb == "count") {
+        DWORD_PTR count = 0;
+        if (!SendMessageTimeoutA(search.found, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count))
+            return 1;
+        std::printf("%lu\n", static_cast<unsigned long>(count));
+        return 0;
+    }
     if (verb == "activate")
         return SetForegroundWindow(GetAncestor(search.found, GA_ROOT)) ? 0 : 1;
     if (verb == "command")
