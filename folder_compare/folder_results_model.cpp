@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "folder_compare/folder_retest_rules.h"
 #include "foundation/kx_exceptions.h"
 
 namespace {
@@ -369,15 +370,7 @@ CFolderRetestInfo* FolderResultsModel::PrepareRetest(const std::string& firstFol
     CFolderRetestInfo* info = nullptr;
     for (FileNode* row : GetSelectedShownRows()) {
         const EntryPair& pair = *row->GetPair();
-        if (!pair.FirstIsReal() || !pair.SecondIsReal() || !pair.first || !pair.second)
-            continue;
-        uint8_t state = pair.first->state;
-        // A file pair that could not be read can be tried again; a folder
-        // that could not be listed needs a new comparison.
-        const bool unreadFile = state == FolderItemState::Error && !IsFolderPath(pair.first->name) &&
-                                pair.second->state == FolderItemState::Error;
-        if (state != FolderItemState::Unchanged && state != FolderItemState::Changed &&
-            state != FolderItemState::ChangedNewer && !unreadFile)
+        if (!IsRetestable(pair))
             continue;
         if (!info)
             info = new CFolderRetestInfo(firstFolder, secondFolder);
