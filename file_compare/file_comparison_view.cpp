@@ -8,13 +8,13 @@
 #include "foundation/full_path_name.h"
 #include "foundation/gdi_fonts.h"
 #include "framework/app_base.h"
-#include "framework/resource_text.h"
 #include "options/settings_store.h"
 #include "options/slot_table.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
 #include "shell/common/change_button.h"
+#include "shell/common/field_helpers.h"
 
 namespace {
 
@@ -183,20 +183,8 @@ void CFileComparisonView::CreateSide(int side)
     borders_[side]->Attach(side, panels_[side].get(), horizontalBars_[side], verticalBars_[side],
                            previousButtons_[side].get(), nextButtons_[side].get());
 
-    if (toolTip_) {
-        const std::pair<HWND, UINT> tips[] = {{browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FILE},
-                                              {historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY}};
-        for (const auto& tip : tips) {
-            std::string text = LoadResourceText(tip.second);
-            TOOLINFOA info{};
-            info.cbSize = sizeof info;
-            info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-            info.hwnd = view;
-            info.uId = reinterpret_cast<UINT_PTR>(tip.first);
-            info.lpszText = text.data();
-            SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-        }
-    }
+    AddButtonToolTip(toolTip_, view, browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FILE);
+    AddButtonToolTip(toolTip_, view, historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY);
 }
 
 // The fields show the placeholder until a name is typed, dropped or chosen;

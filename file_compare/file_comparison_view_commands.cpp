@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/diff_constants.h"
@@ -14,6 +13,7 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
+#include "shell/common/field_helpers.h"
 #include "shell/common/open_file_prompt.h"
 
 // The view's keys (Enter, Tab, Shift+Tab), its commands and their enabled and
@@ -124,27 +124,9 @@ void CFileComparisonView::OpenFile(int side)
 // history button; the chosen entry comes back as a command.
 void CFileComparisonView::ShowHistoryMenu(int side)
 {
-    HMENU menu = CreatePopupMenu();
-    const HistoryList list = FileHistoryList(side);
-    int items = 0;
-    for (int k = 1; k < list.size; ++k) {
-        std::string entry = Settings().GetString(HistoryEntry(list, k)).c_str();
-        if (entry.empty())
-            continue;
-        char number[16];
-        std::snprintf(number, sizeof number, "&%d ", k);
-        AppendMenuA(menu, MF_STRING, ID_PICK_FILE_HISTORY_FIRST + k - 1, (number + entry).c_str());
-        ++items;
-    }
     historyMenuSide_ = static_cast<unsigned char>(side);
-    if (items > 0) {
-        RECT button;
-        GetWindowRect(historyButtons_[side]->Handle(), &button);
-        HWND target = GetAncestor(Handle(), GA_ROOT);
-        TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, (button.left + button.right) / 2,
-                       (button.top + button.bottom) / 2, 0, target, nullptr);
-    }
-    DestroyMenu(menu);
+    ::ShowHistoryMenu(Settings(), FileHistoryList(side), 1, ID_PICK_FILE_HISTORY_FIRST, historyButtons_[side]->Handle(),
+                      GetAncestor(Handle(), GA_ROOT));
 }
 
 void CFileComparisonView::PickHistoryEntry(int entry)

@@ -12,12 +12,12 @@
 #include "folder_compare/folder_status_bar.h"
 #include "foundation/gdi_fonts.h"
 #include "foundation/ui_text.h"
-#include "framework/resource_text.h"
 #include "options/settings_store.h"
 #include "options/slot_table.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
+#include "shell/common/field_helpers.h"
 
 namespace {
 
@@ -121,22 +121,8 @@ void CFolderComparisonView::CreateFieldAndButtons(int side)
     SendMessageA(fields_[side], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageA(fields_[side], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                  MAKELONG(kFolderFieldLeftMargin, kFolderFieldRightMargin));
-    AddToolTip(browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FOLDER);
-    AddToolTip(historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY);
-}
-
-void CFolderComparisonView::AddToolTip(HWND tool, UINT textId)
-{
-    if (!toolTip_ || !tool)
-        return;
-    std::string text = LoadResourceText(textId);
-    TOOLINFOA info{};
-    info.cbSize = sizeof info;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    info.hwnd = Handle();
-    info.uId = reinterpret_cast<UINT_PTR>(tool);
-    info.lpszText = text.data();
-    SendMessageA(toolTip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    AddButtonToolTip(toolTip_, view, browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FOLDER);
+    AddButtonToolTip(toolTip_, view, historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY);
 }
 
 void CFolderComparisonView::OnDestroy()

@@ -109,7 +109,6 @@ private:
     int OnCreate();
     void OnDestroy();
     void CreateFieldAndButtons(int side);
-    void AddToolTip(HWND tool, UINT textId);
     void Layout();
     void OnPaint();
     void PaintTitles(HDC dc);
@@ -164,8 +163,8 @@ private:
     bool retesting_ = false;
 
     FolderViewLayout layout_;
-    static constexpr DWORD kStripRebuildMilliseconds = 250;
+    static constexpr DWORD kLiveUpdateMilliseconds = 250;
+    DWORD barsUpdatedAt_ = 0;  // when the scroll bar and strip last caught up with arriving rows
     HBITMAP strip_ = nullptr;
-    DWORD stripBuiltAt_ = 0;
     RECT stripRect_{};  // where the strip is drawn; empty without one
 };

@@ -1,6 +1,5 @@
 // The folder window's commands: selecting, comparing the selected files,
 // hiding, copying, the fields' buttons and moving between the fields.
-#include <cstdio>
 #include <vector>
 
 #include "engine/jobs/file_comparison_doc.h"
@@ -22,6 +21,7 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
+#include "shell/common/field_helpers.h"
 
 namespace {
 
@@ -405,30 +405,13 @@ void CFolderComparisonView::Browse(int side)
         SetWindowTextA(fields_[side], chosen.c_str());
 }
 
-// The side's ten history entries below its history button; the chosen one
-// comes back as a command.
+// The side's history below its history button; the chosen entry comes back
+// as a command.
 void CFolderComparisonView::ShowHistoryMenu(int side)
 {
-    HMENU menu = CreatePopupMenu();
-    const HistoryList list = FolderHistoryList(side);
-    int items = 0;
-    for (int k = 0; k < list.size; ++k) {
-        std::string entry = Settings().GetString(HistoryEntry(list, k)).c_str();
-        if (entry.empty())
-            continue;
-        char number[16];
-        std::snprintf(number, sizeof number, "&%d ", k);
-        AppendMenuA(menu, MF_STRING, ID_PICK_FOLDER_HISTORY_FIRST + k, (number + entry).c_str());
-        ++items;
-    }
     historySide_ = side;
-    if (items > 0) {
-        RECT button;
-        GetWindowRect(historyButtons_[side]->Handle(), &button);
-        TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RIGHTBUTTON, button.right, button.bottom, 0,
-                       GetAncestor(Handle(), GA_ROOT), nullptr);
-    }
-    DestroyMenu(menu);
+    ::ShowHistoryMenu(Settings(), FolderHistoryList(side), 0, ID_PICK_FOLDER_HISTORY_FIRST,
+                      historyButtons_[side]->Handle(), GetAncestor(Handle(), GA_ROOT));
 }
 
 void CFolderComparisonView::PickHistoryEntry(int entry)

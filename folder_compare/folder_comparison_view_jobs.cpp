@@ -184,18 +184,22 @@ void CFolderComparisonView::TakeResults(int jobId)
     }
     if (!request_)
         return;
+    list_->BeginRowBatch();
     {
         std::lock_guard<std::mutex> lock(request_->Lock());
         const size_t count = request_->RowCount();
         for (; rowsTaken_ < count; ++rowsTaken_)
             list_->AddRow(request_->Row(rowsTaken_), document->Rules());
     }
-    // The strip walks every shown row: while rows pour in, a few times a
-    // second is enough (the end of the job redraws it once more).
+    // The scroll bar and the strip (which walks every shown row) follow the
+    // rows a few times a second while they pour in; the end of the job
+    // brings both up to date.
     const DWORD now = GetTickCount();
-    if (!strip_ || now - stripBuiltAt_ >= kStripRebuildMilliseconds) {
+    const bool catchUp = now - barsUpdatedAt_ >= kLiveUpdateMilliseconds;
+    list_->EndRowBatch(catchUp);
+    if (catchUp) {
         RebuildStrip();
-        stripBuiltAt_ = GetTickCount();
+        barsUpdatedAt_ = GetTickCount();
     }
 }
 
@@ -229,6 +233,8 @@ void CFolderComparisonView::JobFinished(int jobId)
     if (!document)
         return;
     TakeResults(jobId);
+    if (list_)
+        list_->EndRowBatch(true);  // a scroll bar left stale by the last rows
     RebuildStrip();
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     if (jobId == kComparisonJob && request_) {

@@ -153,10 +153,22 @@ void CFolderListBox::OnSize(int width, int height)
     UpdateScrollBar();
 }
 
+void CFolderListBox::EndRowBatch(bool updateScrollBar)
+{
+    batching_ = false;
+    if (updateScrollBar && scrollBarStale_)
+        UpdateScrollBar();
+}
+
 void CFolderListBox::UpdateScrollBar()
 {
     if (!Handle())
         return;
+    if (batching_) {
+        scrollBarStale_ = true;
+        return;
+    }
+    scrollBarStale_ = false;
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;

@@ -46,6 +46,11 @@ public:
     // the rows it changes. Folders it opens are not reported to the sink:
     // the view lays out again after taking a batch of rows.
     FileNode* AddRow(const EntryPair& pair, const FolderRowRules& rules);
+    // Rows added between these set the scroll bar once, at the end, and only
+    // when asked: under Wine each setting costs milliseconds, and rows come
+    // by the thousand. A scroll bar left stale is set by the next change.
+    void BeginRowBatch() { batching_ = true; }
+    void EndRowBatch(bool updateScrollBar);
     // The rules changed: applies them again, fixes positions, repaints.
     void ReapplyRules(const FolderRowRules& rules);
 
@@ -124,4 +129,6 @@ private:
     bool capturing_ = false;
     bool idleRegistered_ = false;
     bool showTimestamps_ = false;
+    bool batching_ = false;
+    bool scrollBarStale_ = false;
 };

@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/e2e/process_name.h"
+
 namespace {
 
 std::string Escaped(const char* text)
@@ -33,26 +35,6 @@ std::string Escaped(const char* text)
         }
     }
     return out;
-}
-
-std::string ProcessImageName(HWND window)
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (!process)
-        return "?";
-    char path[MAX_PATH] = "";
-    DWORD size = MAX_PATH;
-    std::string name = "?";
-    if (QueryFullProcessImageNameA(process, 0, path, &size)) {
-        name = path;
-        size_t slash = name.find_last_of("\\/");
-        if (slash != std::string::npos)
-            name.erase(0, slash + 1);
-    }
-    CloseHandle(process);
-    return name;
 }
 
 std::string WindowText(HWND window, const char* className)

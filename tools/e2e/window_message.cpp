@@ -18,7 +18,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
 #include <vector>
+#include "tools/e2e/process_name.h"
 
 namespace {
 
@@ -27,26 +29,6 @@ struct Search {
     const char* process;
     HWND found = nullptr;
 };
-
-std::string ProcessImageName(HWND window)
-{
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    if (!process)
-        return "?";
-    char path[MAX_PATH] = "";
-    DWORD size = MAX_PATH;
-    std::string name = "?";
-    if (QueryFullProcessImageNameA(process, 0, path, &size)) {
-        name = path;
-        const size_t slash = name.find_last_of("\\/");
-        if (slash != std::string::npos)
-            name.erase(0, slash + 1);
-    }
-    CloseHandle(process);
-    return name;
-}
 
 BOOL CALLBACK CheckChild(HWND window, LPARAM data)
 {
