@@ -98,10 +98,28 @@ void AddEngineFailure(DiffErrors::Type code, const DiffResults& texts, const std
 }  // namespace
 
 CFolderComparisonThread::CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow)
-    : settings_(settings), reportWindow_(reportWindow), startedEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+    : settings_(settings),
+      windowReports_(reportWindow),
+      reports_(windowReports_),
+      startedEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
 {
     if (!startedEvent_)
         throw KxExResourceAllocationFailed();
+}
+
+CFolderComparisonThread::CFolderComparisonThread(const CSettingsStore& settings, FolderJobReports& reports)
+    : settings_(settings),
+      windowReports_(nullptr),
+      reports_(reports),
+      startedEvent_(CreateEventA(nullptr, TRUE, FALSE, nullptr))
+{
+    if (!startedEvent_)
+        throw KxExResourceAllocationFailed();
+}
+
+void CFolderComparisonThread::WindowReports::Deliver(UINT report, WPARAM wParam, LPARAM lParam)
+{
+    SendMessageA(window_, report, wParam, lParam);
 }
 
 CFolderComparisonThread::~CFolderComparisonThread()
@@ -470,9 +488,9 @@ void CFolderComparisonThread::MatchAndPublish(FolderComparisonRequest& request, 
         const DiffBlock& block = results.GetBlocks()[b];
         const BlockKind kind = KindOfBlock(results, block);
         if (kind == BlockKind::Removed)
-            SendStatus("Adding removed files...");
+            SendBlockStatus("Adding removed files...");
         else if (kind == BlockKind::Inserted)
-            SendStatus("Adding new files...");
+            SendBlockStatus("Adding new files...");
         for (const MatchStep& step : StepsOfBlock(block, kind, first, second)) {
             if (step.kind == MatchStep::Pair) {
                 if (StopRequested())
@@ -560,22 +578,28 @@ void CFolderComparisonThread::RunRetest(CFolderRetestInfo& info)
 
 void CFolderComparisonThread::SendPathStatus(const std::string& path)
 {
-    constexpr DWORD kPathStatusInterval = 200;  // milliseconds
-    const DWORD now = GetTickCount();
-    if (pathStatusShown_ && now - lastPathStatusTime_ < kPathStatusInterval)
-        return;
-    pathStatusShown_ = true;
-    lastPathStatusTime_ = now;
-    SendStatus(path);
+    if (pacing_.ShowPassing(path, GetTickCount()))
+        SendStatus(path);
+}
+
+void CFolderComparisonThread::SendBlockStatus(const std::string& text)
+{
+    if (pacing_.ShowRepeated(text, GetTickCount()))
+        SendStatus(text);
 }
 
 void CFolderComparisonThread::SendStatus(const std::string& text)
 {
+    pacing_.Shown(text);
     // The receiver frees it with delete[].
     char* copy = new char[text.size() + 1];
     std::memcpy(copy, text.c_str(), text.size() + 1);
-    SendMessageA(reportWindow_, kStatusTextReport, reinterpret_cast<WPARAM>(copy),
-                 static_cast<LPARAM>(GetCurrentThreadId()));
+    Report(kStatusTextReport, reinterpret_cast<WPARAM>(copy));
+}
+
+void CFolderComparisonThread::Report(UINT report, WPARAM wParam)
+{
+    reports_.Deliver(report, wParam, static_cast<LPARAM>(GetCurrentThreadId()));
 }
 
 void CFolderComparisonThread::SendProgress(int percent, bool always)
@@ -583,25 +607,24 @@ void CFolderComparisonThread::SendProgress(int percent, bool always)
     if (percent == lastProgress_ && !always)
         return;
     lastProgress_ = percent;
-    SendMessageA(reportWindow_, kProgressReport, static_cast<WPARAM>(percent),
-                 static_cast<LPARAM>(GetCurrentThreadId()));
+    Report(kProgressReport, static_cast<WPARAM>(percent));
 }
 
-void CFolderComparisonThread::SendResultsReady() const
+void CFolderComparisonThread::SendResultsReady()
 {
-    SendMessageA(reportWindow_, kResultsReadyReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
+    pacing_.Told(GetTickCount());
+    Report(kResultsReadyReport, 0);
 }
 
 void CFolderComparisonThread::SendFinalReports()
 {
     SendResultsReady();
     SendProgress(0, true);
-    SendMessageA(reportWindow_, kJobEndedReport, 0, static_cast<LPARAM>(GetCurrentThreadId()));
+    Report(kJobEndedReport, 0);
 }
 
 void CFolderComparisonThread::CountNotification()
 {
-    notificationCounter_ = (notificationCounter_ + 1) % 8;
-    if (notificationCounter_ == 0)
+    if (pacing_.RowPublished(GetTickCount()))
         SendResultsReady();
 }

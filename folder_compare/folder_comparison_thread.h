@@ -8,8 +8,10 @@
 #include "folder_compare/file_list.h"
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_failures.h"
+#include "folder_compare/folder_job_reports.h"
 #include "folder_compare/folder_matching.h"
 #include "folder_compare/folder_retest_info.h"
+#include "folder_compare/report_pacing.h"
 #include "folder_compare/stop_signal.h"
 #include "folder_compare/unread_folders.h"
 #include "framework/worker_thread.h"
@@ -19,8 +21,9 @@ class CSettingsStore;
 // The worker thread of one folder job. It starts, signals its started event
 // once its message queue exists, waits for one job message, runs the job
 // while sending its reports to the report window (SendMessage: it waits until
-// each is handled, and never holds a record's lock meanwhile), releases the
-// record's reference and ends. The object deletes itself when the thread ends.
+// each is handled, and never holds a record's lock meanwhile) or to the
+// reports it was given, releases the record's reference and ends. The object
+// deletes itself when the thread ends.
 class CFolderComparisonThread : public WorkerThread {
 public:
     // Thread messages; wParam the record, one reference of which passes to
@@ -36,6 +39,8 @@ public:
 
     // Throws KxExResourceAllocationFailed when the started event cannot be made.
     CFolderComparisonThread(const CSettingsStore& settings, HWND reportWindow);
+    // Reports go to `reports` (borrowed; it outlives the job) instead of a window.
+    CFolderComparisonThread(const CSettingsStore& settings, FolderJobReports& reports);
     ~CFolderComparisonThread() override;
 
     // Manual-reset event, signalled when the thread is ready for its job.
@@ -97,27 +102,40 @@ private:
     void MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing, Listing& secondListing);
     void RunRetest(CFolderRetestInfo& info);
 
+    void Report(UINT report, WPARAM wParam);
     void SendStatus(const std::string& text);
     // The path being compared: shown at most every few tenths of a second,
     // since each report makes the worker wait for the user interface.
     void SendPathStatus(const std::string& path);
+    // The status of a kind of block, met once per block.
+    void SendBlockStatus(const std::string& text);
     // Sent when the percentage changed (always when `always`).
     void SendProgress(int percent, bool always = false);
-    void SendResultsReady() const;
+    void SendResultsReady();
     void SendFinalReports();
-    // Counts one published row or re-tested entry; every 8th tells the view.
+    // Counts one published row or re-tested entry, and tells the view of
+    // those not yet told when the pacing says so.
     void CountNotification();
 
+    // Reports sent to a window.
+    class WindowReports : public FolderJobReports {
+    public:
+        explicit WindowReports(HWND window) : window_(window) {}
+        void Deliver(UINT report, WPARAM wParam, LPARAM lParam) override;
+
+    private:
+        HWND window_;
+    };
+
     const CSettingsStore& settings_;
-    HWND reportWindow_;
+    WindowReports windowReports_;
+    FolderJobReports& reports_;
     HANDLE startedEvent_;
     HANDLE stopEvent_ = nullptr;  // the thread's copy, or the job's own when copying failed
     bool ownsStopEvent_ = false;
     StopSignal stopSignal_;
-    int notificationCounter_ = 0;
+    ReportPacing pacing_;
     int lastProgress_ = -1;
-    DWORD lastPathStatusTime_ = 0;
-    bool pathStatusShown_ = false;
     // Where files are read side by side; kept from pair to pair, since
     // allocating it afresh for every pair costs the system calls of growing
     // and trimming the heap.

@@ -17,17 +17,20 @@ namespace {
 
 // Both kinds of folder job share this: the record takes the cancel event as
 // its stop event, and its reference goes back if the job message could not
-// be posted.
+// be posted. Without reports of its own the worker reports to the registry's
+// report window.
 template <typename Record>
-void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT jobMessage, Record* record)
+void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT jobMessage, Record* record,
+                       FolderJobReports* reports)
 {
     bool referenced = false;
     try {
         registry.StartJob(
             owner, jobId, jobMessage, reinterpret_cast<WPARAM>(record),
-            [record](const CSettingsStore& settings, HWND reportWindow, HANDLE cancelEvent) {
+            [record, reports](const CSettingsStore& settings, HWND reportWindow, HANDLE cancelEvent) {
                 record->stopEvent = cancelEvent;
-                auto* thread = new CFolderComparisonThread(settings, reportWindow);
+                auto* thread = reports ? new CFolderComparisonThread(settings, *reports)
+                                       : new CFolderComparisonThread(settings, reportWindow);
                 return JobRegistry::WorkerLaunch{thread, thread->StartedEvent()};
             },
             [record, &referenced] {
@@ -45,10 +48,16 @@ void StartFolderWorker(JobRegistry& registry, JobOwner* owner, int jobId, UINT j
 
 void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request)
 {
-    StartFolderWorker(registry, owner, jobId, kJobCompareMessage, request);
+    StartFolderWorker(registry, owner, jobId, kJobCompareMessage, request, nullptr);
+}
+
+void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request,
+                              FolderJobReports& reports)
+{
+    StartFolderWorker(registry, owner, jobId, kJobCompareMessage, request, &reports);
 }
 
 void StartRetestJob(JobRegistry& registry, JobOwner* owner, int jobId, CFolderRetestInfo* info)
 {
-    StartFolderWorker(registry, owner, jobId, kJobRetestMessage, info);
+    StartFolderWorker(registry, owner, jobId, kJobRetestMessage, info, nullptr);
 }

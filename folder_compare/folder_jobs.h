@@ -2,6 +2,7 @@
 
 class CFolderRetestInfo;
 class FolderComparisonRequest;
+class FolderJobReports;
 class JobOwner;
 class JobRegistry;
 
@@ -11,4 +12,9 @@ class JobRegistry;
 // caller keeps its own. Throws as JobRegistry::StartJob; on a throw no
 // reference was added.
 void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request);
+// The same, the worker reporting to `reports` (which must outlive it) rather
+// than to the registry's report window; whoever takes the reports passes
+// them to the registry's HandleReport on the registry's thread.
+void StartFolderComparisonJob(JobRegistry& registry, JobOwner* owner, int jobId, FolderComparisonRequest* request,
+                              FolderJobReports& reports);
 void StartRetestJob(JobRegistry& registry, JobOwner* owner, int jobId, CFolderRetestInfo* info);

@@ -7,26 +7,15 @@
 #include "framework/frame_window.h"
 #include "framework/resource_text.h"
 
-namespace {
-
-AppBase* currentApp = nullptr;
-
-}  // namespace
-
 AppBase::AppBase() : threadId_(GetCurrentThreadId())
 {
-    currentApp = this;
+    current_ = this;
 }
 
 AppBase::~AppBase()
 {
-    if (currentApp == this)
-        currentApp = nullptr;
-}
-
-AppBase* AppBase::Current()
-{
-    return currentApp;
+    if (current_ == this)
+        current_ = nullptr;
 }
 
 int AppBase::Main(HINSTANCE instance, const char* commandLine, int showCommand)
@@ -155,13 +144,6 @@ int AppBase::Run()
     }
     exitCode_ = static_cast<int>(message.wParam);
     return exitCode_;
-}
-
-int AppMessageBox(const std::string& text, UINT style, UINT helpContext)
-{
-    if (AppBase* app = AppBase::Current())
-        return app->DoMessageBox(text, style, helpContext);
-    return MessageBoxA(nullptr, text.c_str(), nullptr, style);
 }
 
 int AppMessageBox(UINT stringId, UINT style)

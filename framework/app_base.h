@@ -78,6 +78,8 @@ protected:
 private:
     static bool IsIdleMessage(const MSG& message);
 
+    // Defined with Current() and AppMessageBox in a file of their own.
+    static AppBase* current_;
     DWORD threadId_;
     HINSTANCE instance_ = nullptr;
     int showCommand_ = SW_SHOWNORMAL;

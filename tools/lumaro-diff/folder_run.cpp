@@ -8,11 +8,11 @@
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_failures.h"
 #include "folder_compare/folder_jobs.h"
+#include "folder_compare/folder_row_text.h"
+#include "folder_compare/report_handoff.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_owner.h"
 #include "shell/jobs/job_registry.h"
-#include "shell/jobs/job_report_window.h"
-#include "folder_compare/folder_row_text.h"
 #include "tools/lumaro-diff/output_buffer.h"
 
 namespace {
@@ -82,19 +82,23 @@ int RunFolderComparison(const CommandLineOptions& options, FILE* out, FILE* err)
     CSettingsStore settings;
     ApplyOptions(options, settings);
     JobRegistry registry(settings);
-    JobReportWindow reports(registry);
+    // The worker's reports are taken here rather than by a window: a
+    // program that makes no window does not wait for Wine's desktop process.
+    // Gone before the registry, once the worker has ended.
+    ReportHandoff reports;
 
     auto* request = new FolderComparisonRequest(options.firstPath, options.secondPath);
     RowPrinter printer(*request, out);
     int status = 2;
     try {
-        StartFolderComparisonJob(registry, &printer, 0, request);
-        PumpMessagesUntil([&printer] { return printer.finished; });
+        StartFolderComparisonJob(registry, &printer, 0, request, reports);
+        reports.HandleUntil(registry, [&printer] { return printer.finished; });
         // Everything that could not be listed or read, once, after the rows.
         for (const std::string& message : FolderFailureMessages(request->failures))
             std::fprintf(err, "lumaro-diff: %s\n", message.c_str());
         status = !request->failures.empty() ? 2 : printer.differs ? 1 : 0;
     } catch (...) {
+        registry.StopAllJobs();
         std::fputs("lumaro-diff: the folder comparison could not be started\n", err);
     }
     request->Release();

@@ -18,6 +18,7 @@
 #include "folder_compare/folder_comparison_thread.h"
 #include "folder_compare/folder_jobs.h"
 #include "folder_compare/folder_retest_info.h"
+#include "folder_compare/report_handoff.h"
 #include "foundation/system_error_text.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
@@ -40,7 +41,12 @@ public:
         progress.push_back(percent);
         events.push_back("progress " + std::to_string(percent));
     }
-    void OnJobResultsReady(int) override { events.push_back("ready"); }
+    void OnJobResultsReady(int) override
+    {
+        events.push_back("ready");
+        if (onReady)
+            onReady();
+    }
 
     bool Finished() const { return !events.empty() && events.back().rfind("end", 0) == 0; }
     // The last n events.
@@ -53,6 +59,7 @@ public:
     std::vector<std::string> statusTexts;
     std::vector<int> progress;
     std::function<void(const std::string&)> onStatus;
+    std::function<void()> onReady;
 };
 
 // 2001-01-01 and a day later, as FILETIME values.
@@ -259,6 +266,67 @@ TEST_F(FolderComparisonThreadTest, QuickComparisonPublishesRowsWithProgressAndFi
         (std::find(paths.begin(), paths.end(), text) != paths.end() ? pathsShown : phasesShown).push_back(text);
     EXPECT_EQ(phasesShown, phases);
     ExpectShownInOrder(pathsShown, paths);
+    request->Release();
+}
+
+// A program without windows takes the reports on its own thread: the same
+// reports in the same order as through the report window, and the same rows.
+TEST_F(FolderComparisonThreadTest, ReportsHandedOverAreTheReportWindowsReports)
+{
+    FolderComparisonRequest* throughWindow = Compare(first, second);
+    const std::vector<std::string> windowEvents = owner.events;
+    owner.events.clear();
+    owner.statusTexts.clear();
+
+    auto* request = new FolderComparisonRequest(first, second);
+    {
+        ReportHandoff handoff;
+        StartFolderComparisonJob(registry, &owner, 0, request, handoff);
+        handoff.HandleUntil(registry, [this] { return owner.Finished(); });
+    }
+    EXPECT_EQ(registry.JobCount(), 0u);
+    EXPECT_EQ(owner.events, windowEvents);
+    EXPECT_EQ(owner.statusTexts.front(), "Scanning " + first + "...");
+    EXPECT_EQ(owner.statusTexts.back(), "Preparing folder list...");
+    {
+        std::lock_guard<std::mutex> windowLock(throughWindow->Lock());
+        std::lock_guard<std::mutex> lock(request->Lock());
+        ASSERT_EQ(request->RowCount(), throughWindow->RowCount());
+        for (size_t i = 0; i < request->RowCount(); ++i) {
+            const EntryPair& row = request->Row(i);
+            const EntryPair& expected = throughWindow->Row(i);
+            EXPECT_EQ(row.RealItem()->name, expected.RealItem()->name) << i;
+            EXPECT_EQ(row.kind, expected.kind) << i;
+            EXPECT_EQ(row.depth, expected.depth) << i;
+            EXPECT_EQ(row.first->state, expected.first->state) << i;
+            EXPECT_EQ(row.second->state, expected.second->state) << i;
+        }
+    }
+    throughWindow->Release();
+    request->Release();
+}
+
+// Rows published faster than the window could take them one by one reach it
+// in a few batches, every row once and in order, all of them before the end.
+TEST_F(FolderComparisonThreadTest, ManyRowsReachTheWindowInBatches)
+{
+    for (int i = 0; i < 200; ++i)
+        for (const std::string& side : {first, second})
+            WriteFile(side + "\\many" + std::to_string(1000 + i) + ".txt", "x\n", kOldTime);
+    std::vector<size_t> seen;
+    FolderComparisonRequest* request = new FolderComparisonRequest(first, second);
+    owner.onReady = [&] {
+        std::lock_guard<std::mutex> lock(request->Lock());
+        seen.push_back(request->RowCount());
+    };
+    StartFolderComparisonJob(registry, &owner, 0, request);
+    ASSERT_TRUE(PumpMessagesUntil([this] { return registry.JobCount() == 0; }, 20000));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 207u);
+    EXPECT_LE(seen.size(), 207u / 8 + 1);
+    EXPECT_GE(seen.front(), seen.size() > 1 ? 8u : 0u);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_GE(seen[i] - seen[i - 1], i + 1 < seen.size() ? 8u : 0u) << "batch " << i;
     request->Release();
 }
 
