@@ -25,9 +25,10 @@ public:
     // Worker thread.
     void Deliver(UINT report, WPARAM wParam, LPARAM lParam) override;
 
-    // Registry's thread: passes reports to registry.HandleReport, one at a
-    // time, until done() holds (asked before each wait). What HandleReport
-    // throws goes out of here, the report counting as handled.
+    // Registry's thread, once the job has started: passes reports to
+    // registry.HandleReport, one at a time, until done() holds (asked before
+    // each wait). What HandleReport throws goes out of here, the report
+    // counting as handled.
     void HandleUntil(JobRegistry& registry, const std::function<bool()>& done);
 
 private:
