@@ -25,11 +25,11 @@
 
 // ---------------------------------------------------------------------------
 // Bitmaps.
-#define IDB_GRIP_STRIP     6001  // 11 x 11 images, system-colour mapped
-#define IDB_LOGO           6002  // 8-bit with colour table
-#define IDB_CHANGE_BUTTONS 6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
-#define IDB_MENU_ICONS     6004  // 16 x 16 images, system-colour mapped
-#define IDB_TAB_IMAGES     6006  // 16 x 16 images, green is transparent
+#define IDB_GRIP_STRIP         6001  // 11 x 11 images, system-colour mapped
+#define IDB_LOGO               6002  // 8-bit with colour table
+#define IDB_CHANGE_BUTTONS     6003  // 10 x 7 images: next, previous, greyed next, greyed previous; mask 0xC0C0C0
+#define IDB_MENU_ICONS         6004  // 16 x 16 images, system-colour mapped
+#define IDB_TAB_IMAGES         6006  // 16 x 16 images, green is transparent
 #define IDB_FOLDER_LIST_IMAGES 6007  // 21 images of 16 x 16, green is transparent
 
 #define GRIP_IMAGE_SIZE         11
@@ -55,26 +55,26 @@
 
 // ---------------------------------------------------------------------------
 // Dialogs and their controls.
-#define IDD_ABOUTBOX          4001
-#define IDC_ABOUT_LOGO        1048
-#define IDD_SPLASH            4009
-#define IDD_WINDOW_LIST       4011
-#define IDC_WINDOW_LIST_CLOSE 1072
-#define IDC_WINDOW_LIST_BOX   1073
-#define IDD_COPY_FILES        4015
-#define IDC_COPY_LIST         1102
-#define IDC_COPY_DESTINATION  1103
-#define IDC_COPY_BROWSE       1104
+#define IDD_ABOUTBOX            4001
+#define IDC_ABOUT_LOGO          1048
+#define IDD_SPLASH              4009
+#define IDD_WINDOW_LIST         4011
+#define IDC_WINDOW_LIST_CLOSE   1072
+#define IDC_WINDOW_LIST_BOX     1073
+#define IDD_COPY_FILES          4015
+#define IDC_COPY_LIST           1102
+#define IDC_COPY_DESTINATION    1103
+#define IDC_COPY_BROWSE         1104
 #define IDC_COPY_CREATE_FOLDERS 1105
 
 // The folder comparison view's children.
-#define IDC_FOLDER_FIRST_FIELD     1005
-#define IDC_FOLDER_SECOND_FIELD    1006
-#define IDC_FOLDER_FIRST_BROWSE    1041
-#define IDC_FOLDER_SECOND_BROWSE   1042
-#define IDC_FOLDER_LIST            1045
-#define IDC_FOLDER_FIRST_HISTORY   1099
-#define IDC_FOLDER_SECOND_HISTORY  1100
+#define IDC_FOLDER_FIRST_FIELD    1005
+#define IDC_FOLDER_SECOND_FIELD   1006
+#define IDC_FOLDER_FIRST_BROWSE   1041
+#define IDC_FOLDER_SECOND_BROWSE  1042
+#define IDC_FOLDER_LIST           1045
+#define IDC_FOLDER_FIRST_HISTORY  1099
+#define IDC_FOLDER_SECOND_HISTORY 1100
 
 // Control identifier of the main frame's tab panel bar.
 #define IDW_TAB_PANEL 33074
