@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/diff_block.h"
+#include "merge/merge_selection.h"
 
 namespace panel_input {
 
@@ -16,11 +17,7 @@ int32_t BlockContainingLine(const DiffBlock* blocks, uint32_t blockCount, int si
 constexpr int32_t kMergeBoxSize = 13;
 constexpr int32_t kMergeBoxColumn = 14;  // width of the box column at the right edge
 
-// The view's merge selection: one byte per block and side; non-zero takes
-// that side's lines of the block into the merged file.
-struct MergeSelection {
-    std::vector<uint8_t> sides[2];
-};
+using MergeSelection = ::MergeSelection;
 
 // Where the toggle was asked for. With hitTest, (x, y) is the client point
 // that must lie on the block's box.
