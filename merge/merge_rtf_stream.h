@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "merge/merge_rtf_styles.h"
+
+class MergeStreamSource;
+
+// Where one fill of the merge editor stands between two calls of the
+// control's stream callback.
+struct MergeStreamState {
+    bool headerDone = false;
+    size_t headerWritten = 0;
+    const MergeStreamSource* source = nullptr;
+    uint32_t block = 0;
+    uint32_t firstLine = 0;
+    uint32_t secondLine = 0;
+    size_t firstOffset = 0;  // bytes of the current line's RTF already handed out
+    size_t secondOffset = 0;
+    bool atStart = true;
+    bool finished = false;
+    bool firstUsed = false;
+    bool secondUsed = false;
+    int tabWidth = 0;  // twips
+};
+
+// The merge editor's text as RTF, made on the fly for the control's stream
+// callback: the header, one paragraph per chosen line in the style of its
+// side and block, and the closing text. A line may be split across calls.
+class MergeRtfStream {
+public:
+    MergeRtfStream(const MergeStreamSource& source, const MergeRtfStyle (&styles)[kMergeStyleCount]);
+
+    // Fills up to size bytes and stores how many in filled. Returns non-zero
+    // once everything was handed out, which ends the stream.
+    int Fill(char* buffer, size_t size, size_t& filled);
+
+    const MergeStreamState& State() const { return state_; }
+    MergeStreamState& State() { return state_; }
+
+private:
+    // Copies what fits of text from offset; true when all of it went.
+    static bool HandOut(const std::string& text, size_t& offset, char* buffer, size_t size, size_t& filled);
+    // Hands out the lines of one side of the current block.
+    bool FillSide(int side, uint32_t end, int style, char* buffer, size_t size, size_t& filled);
+    void LineRtf(int side, uint32_t line, int style, std::string& out) const;
+
+    MergeStreamState state_;
+    MergeRtfStyle styles_[kMergeStyleCount];
+    std::string header_;
+    std::string line_;  // the RTF of the line being handed out
+    size_t closingWritten_ = 0;
+};
+
+// The text that ends the stream.
+constexpr char kMergeRtfClosing[] = "\\par\r\n\\par\\plain}";

@@ -1,0 +1,259 @@
+#include "merge/merge_rtf_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/diff_results.h"
+#include "merge/merge_selection.h"
+#include "merge/merge_stream_source.h"
+
+namespace {
+
+// Blocks over lines held as plain strings, with one state per line.
+class StringSource : public MergeStreamSource {
+public:
+    std::vector<std::string> lines[2];
+    std::vector<int> states[2];
+    std::vector<DiffBlock> blocks;
+    std::vector<bool> chosen[2];
+
+    void AddBlock(std::vector<std::string> first, int firstState, std::vector<std::string> second, int secondState,
+                  bool takeFirst, bool takeSecond)
+    {
+        DiffBlock block{static_cast<uint32_t>(lines[0].size()), static_cast<uint32_t>(lines[1].size()),
+                        static_cast<uint32_t>(first.size()), static_cast<uint32_t>(second.size())};
+        for (auto& line : first) {
+            lines[0].push_back(line);
+            states[0].push_back(firstState);
+        }
+        for (auto& line : second) {
+            lines[1].push_back(line);
+            states[1].push_back(secondState);
+        }
+        blocks.push_back(block);
+        chosen[0].push_back(takeFirst);
+        chosen[1].push_back(takeSecond);
+    }
+
+    uint32_t BlockCount() const override { return static_cast<uint32_t>(blocks.size()); }
+    DiffBlock Block(uint32_t index) const override { return blocks[index]; }
+    bool IsChosen(int side, uint32_t block) const override { return chosen[side][block]; }
+    const char* LineText(int side, uint32_t line) const override { return lines[side][line].c_str(); }
+    uint32_t LineLengthWithoutEnd(int side, uint32_t line) const override
+    {
+        return static_cast<uint32_t>(lines[side][line].size());
+    }
+    int LineState(int side, uint32_t line) const override { return states[side][line]; }
+};
+
+constexpr char kDefaultFont[] = "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New";
+
+struct Styles {
+    MergeRtfStyle styles[kMergeStyleCount];
+    Styles()
+    {
+        for (int style = 0; style < kMergeStyleCount; ++style)
+            styles[style] = MakeMergeRtfStyle(style, MergeFontFields(kDefaultFont, 96), 0, 96);
+    }
+};
+
+// Everything the stream hands out, in calls of at most bufferSize bytes.
+std::string StreamAll(const MergeStreamSource& source, size_t bufferSize, int* calls = nullptr)
+{
+    Styles styles;
+    MergeRtfStream stream(source, styles.styles);
+    std::string out;
+    std::vector<char> buffer(bufferSize);
+    int count = 0;
+    for (;;) {
+        size_t filled = 0;
+        const int end = stream.Fill(buffer.data(), buffer.size(), filled);
+        ++count;
+        out.append(buffer.data(), filled);
+        if (end || filled == 0)
+            break;
+        EXPECT_LT(count, 100000);
+    }
+    if (calls)
+        *calls = count;
+    return out;
+}
+
+std::string Header()
+{
+    Styles styles;
+    return FormatMergeRtfHeader(styles.styles);
+}
+
+TEST(MergeRtfStyle, DefaultFontAtNinetySixDotsPerInch)
+{
+    const MergeRtfStyle style = MakeMergeRtfStyle(0, MergeFontFields(kDefaultFont, 96), 0x00804020, 96);
+    EXPECT_EQ(style.family, "\\fmodern");
+    EXPECT_EQ(style.pitch, 1);
+    EXPECT_EQ(style.faceName, "Courier New");
+    EXPECT_EQ(style.size, 16);
+    EXPECT_EQ(style.firstLinePrefix, "\\pard\\plain\\f0\\fs16\\cf1 ");
+    EXPECT_EQ(style.nextLinePrefix, "\\par\\plain\\f0\\fs16\\cf1 ");
+    EXPECT_EQ(style.switchOff, "");
+}
+
+struct StyleCase {
+    const char* font;
+    int style;
+    const char* family;
+    int size;
+    const char* on;
+    const char* off;
+};
+
+class MergeRtfStyleFonts : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(MergeRtfStyleFonts, FamilySizeAndEffects)
+{
+    const StyleCase& c = GetParam();
+    const MergeRtfStyle style = MakeMergeRtfStyle(c.style, MergeFontFields(c.font, 96), 0, 96);
+    EXPECT_EQ(style.family, c.family);
+    EXPECT_EQ(style.size, c.size);
+    EXPECT_EQ(style.switchOn, c.on);
+    EXPECT_EQ(style.switchOff, c.off);
+    EXPECT_EQ(style.nextLinePrefix, "\\par\\plain\\f" + std::to_string(c.style) + "\\fs" + std::to_string(c.size) +
+                                        "\\cf" + std::to_string(c.style + 1) + c.on + " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, MergeRtfStyleFonts,
+                         ::testing::Values(
+                             // italic, underline, strike-out and bold switch on and off in that order
+                             StyleCase{"-13,0,0,0,700,1,1,1,0,3,2,1,18,Times New Roman", 5, "\\froman", 18,
+                                       "\\i\\ul\\strike\\b", "\\i0\\ul0\\strike0\\b0"},
+                             StyleCase{"-11,0,0,0,400,1,0,0,0,3,2,1,34,Arial", 2, "\\fswiss", 16, "\\i", "\\i0"},
+                             StyleCase{"16,0,0,0,699,0,0,1,0,3,2,1,66,Script", 4, "\\fscript", 22, "\\strike",
+                                       "\\strike0"},
+                             StyleCase{"-11,0,0,0,400,0,0,0,0,3,2,1,82,Deco", 1, "\\fdecorative", 16, "", ""},
+                             StyleCase{"-11,0,0,0,400,0,0,0,0,3,2,1,0,Any", 3, "", 16, "", ""},
+                             // point form: the height comes from the device, 10 points = -13 at 96
+                             StyleCase{"10.Courier New", 0, "", 18, "", ""},
+                             // a malformed text takes the default merge font
+                             StyleCase{"garbage", 0, "\\fmodern", 16, "", ""}));
+
+TEST(MergeRtfHeader, FontAndColourTables)
+{
+    MergeRtfStyle styles[kMergeStyleCount];
+    for (int style = 0; style < kMergeStyleCount; ++style)
+        styles[style] = MakeMergeRtfStyle(style, MergeFontFields(kDefaultFont, 96), 0x00030201u * (style + 1), 96);
+    std::string expected = "{\\rtf1\\ansi\\deftab300\\deff1{\\fonttbl";
+    for (int style = 0; style < kMergeStyleCount; ++style)
+        expected += "{\\f" + std::to_string(style) + "\\fmodern\\fprq1 Courier New;}";
+    expected += "}\r\n{\\colortbl\\red0\\green0\\blue0;";
+    for (int style = 1; style <= kMergeStyleCount; ++style)
+        expected += "\\red" + std::to_string(style) + "\\green" + std::to_string(2 * style) + "\\blue" +
+                    std::to_string(3 * style) + ";";
+    expected += "}\r\n\\deflang2057";
+    EXPECT_EQ(FormatMergeRtfHeader(styles), expected);
+}
+
+TEST(MergeRtfStream, NothingChosenGivesHeaderAndClosingText)
+{
+    StringSource source;
+    source.AddBlock({"a"}, 0, {"a"}, 0, false, false);
+    EXPECT_EQ(StreamAll(source, 4096), Header() + "\\par\r\n\\par\\plain}");
+    StringSource empty;
+    EXPECT_EQ(StreamAll(empty, 4096), Header() + "\\par\r\n\\par\\plain}");
+}
+
+TEST(MergeRtfStream, EscapesBackslashAndBracesAndDropsNothingElse)
+{
+    StringSource source;
+    source.AddBlock({"a\\b{c}d"}, 0, {}, 0, true, false);
+    EXPECT_EQ(StreamAll(source, 4096),
+              Header() + "\\pard\\plain\\f0\\fs16\\cf1 a\\\\b\\{c\\}d\r\n" + "\\par\r\n\\par\\plain}");
+}
+
+// The style of a block's lines follows the state of the side's first line;
+// the first file's lines come before the second's.
+TEST(MergeRtfStream, StylesOfBlocksAndSides)
+{
+    StringSource source;
+    source.AddBlock({"same"}, 0, {"same"}, 0, true, false);
+    source.AddBlock({"old", "x"}, 1, {"new"}, 1, true, true);
+    source.AddBlock({"gone"}, 3, {}, 0, true, true);
+    source.AddBlock({}, 0, {"added"}, 2, true, true);
+    source.AddBlock({"tail"}, 0, {"tail"}, 0, false, true);
+    const std::string body = StreamAll(source, 4096).substr(Header().size());
+    EXPECT_EQ(body,
+              "\\pard\\plain\\f0\\fs16\\cf1 same\r\n"
+              "\\par\\plain\\f2\\fs16\\cf3 old\r\n"
+              "\\par\\plain\\f2\\fs16\\cf3 x\r\n"
+              "\\par\\plain\\f3\\fs16\\cf4 new\r\n"
+              "\\par\\plain\\f4\\fs16\\cf5 gone\r\n"
+              "\\par\\plain\\f5\\fs16\\cf6 added\r\n"
+              "\\par\\plain\\f1\\fs16\\cf2 tail\r\n"
+              "\\par\r\n\\par\\plain}");
+}
+
+TEST(MergeRtfStream, SwitchesOffWhatTheStyleSwitchedOn)
+{
+    StringSource source;
+    source.AddBlock({"b"}, 1, {}, 0, true, false);
+    MergeRtfStyle styles[kMergeStyleCount];
+    for (int style = 0; style < kMergeStyleCount; ++style)
+        styles[style] =
+            MakeMergeRtfStyle(style, MergeFontFields("-11,0,0,0,700,1,0,0,0,3,2,1,49,Courier New", 96), 0, 96);
+    MergeRtfStream stream(source, styles);
+    std::vector<char> buffer(4096);
+    size_t filled = 0;
+    stream.Fill(buffer.data(), buffer.size(), filled);  // header
+    stream.Fill(buffer.data(), buffer.size(), filled);
+    EXPECT_EQ(std::string(buffer.data(), filled), "\\pard\\plain\\f2\\fs16\\cf3\\i\\b b\\i0\\b0\r\n");
+}
+
+// Whatever the buffer size, lines split across calls come out whole, and
+// which sides were used is known at the end.
+class MergeRtfStreamBuffers : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(MergeRtfStreamBuffers, SameTextInAnyBufferSize)
+{
+    StringSource source;
+    source.AddBlock({"first line that is rather long {x}", "second"}, 0,
+                    {"first line that is rather long {x}", "second"}, 0, true, false);
+    source.AddBlock({"old"}, 1, {"new \\ text"}, 1, false, true);
+    const std::string whole = StreamAll(source, 1 << 16);
+    EXPECT_EQ(StreamAll(source, GetParam()), whole);
+
+    Styles styles;
+    MergeRtfStream stream(source, styles.styles);
+    std::vector<char> buffer(GetParam());
+    size_t filled = 0;
+    while (!stream.Fill(buffer.data(), buffer.size(), filled) && filled > 0) {}
+    EXPECT_TRUE(stream.State().firstUsed);
+    EXPECT_TRUE(stream.State().secondUsed);
+    EXPECT_TRUE(stream.State().finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MergeRtfStreamBuffers, ::testing::Values(1, 2, 7, 30, 64, 4096));
+
+// The comparison's own source: lines without their terminators, chosen by
+// the merge selection.
+TEST(ComparisonStreamSource, TakesLinesOfTheSelectedSides)
+{
+    const std::string first = "a\r\nb\r\nc\r\n";
+    const std::string second = "a\r\nB\r\nc\r\n";
+    DiffResults results;
+    results.CompareTexts(DiffResults::Lines, 0, first.data(), static_cast<uint32_t>(first.size()), second.data(),
+                         static_cast<uint32_t>(second.size()));
+    MergeSelection selection;
+    selection.sides[0].assign(results.GetBlockCount(), 1);
+    selection.sides[1].assign(results.GetBlockCount(), 0);
+    ComparisonStreamSource source(results, selection);
+    const std::string body = StreamAll(source, 4096).substr(Header().size());
+    EXPECT_EQ(body,
+              "\\pard\\plain\\f0\\fs16\\cf1 a\r\n"
+              "\\par\\plain\\f2\\fs16\\cf3 b\r\n"
+              "\\par\\plain\\f0\\fs16\\cf1 c\r\n"
+              "\\par\r\n\\par\\plain}");
+    selection.sides[1].clear();  // a selection older than the results chooses nothing there
+    EXPECT_FALSE(source.IsChosen(1, 0));
+}
+
+}  // namespace
