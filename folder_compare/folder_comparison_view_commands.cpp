@@ -244,7 +244,10 @@ int CFolderComparisonView::CompareSelectedFiles()
         for (Document* candidate : Services().fileComparisons()) {
             if (auto* comparison = dynamic_cast<CFileComparisonDoc*>(candidate)) {
                 comparisons.push_back(comparison);
-                open.push_back({comparison->GetPath(0).c_str(), comparison->GetPath(1).c_str()});
+                // A comparison still running counts with the files it is
+                // comparing: asking again refreshes it rather than opening
+                // a second window on the same pair.
+                open.push_back({comparison->GetRequestedPath(0).c_str(), comparison->GetRequestedPath(1).c_str()});
             }
         }
     }

@@ -62,6 +62,8 @@ void CFileComparisonDoc::StartComparison(const KxString& first, const KxString& 
     updateAtStart_ = updateAtStart;
     services.jobs->CancelJobs(this, 0);
     complete_ = false;
+    requestedFirst_ = first;
+    requestedSecond_ = second;
     auto* request = new ComparisonRequest;
     request->firstPath = first;
     request->secondPath = second;

@@ -47,6 +47,12 @@ public:
     void SetPanelTitles(const KxString& first, const KxString& second);
 
     KxString GetPath(int side) const { return side == 0 ? firstPath_ : secondPath_; }
+    // The paths of the comparison under way, else those shown: what the
+    // window is about to show once nothing else is asked of it.
+    KxString GetRequestedPath(int side) const
+    {
+        return complete_ ? GetPath(side) : (side == 0 ? requestedFirst_ : requestedSecond_);
+    }
     KxString GetPanelTitle(int side) const { return side == 0 ? firstTitle_ : secondTitle_; }
     bool IsComparisonComplete() const { return complete_; }
     // The last request asked for its window to show it was waiting.
@@ -77,6 +83,7 @@ private:
     void DestroyResults();
 
     KxString firstPath_, secondPath_;
+    KxString requestedFirst_, requestedSecond_;
     DiffResults* results_ = nullptr;
     bool closeOnError_ = false;
     bool closeIfIdentical_ = false;

@@ -235,9 +235,13 @@ TEST_F(ThreadedComparisonTest, OnlyTheNewestOfTwoQuickComparisonsReachesTheDocum
     doc.StartComparison(a.c_str(), b.c_str(), false, false, false);
     doc.StartComparison(a.c_str(), c.c_str(), false, false, false);
     EXPECT_FALSE(doc.IsComparisonComplete());
+    // While it runs, the pair asked for is known before it is shown.
+    EXPECT_STREQ(doc.GetRequestedPath(1).c_str(), c.c_str());
+    EXPECT_STREQ(doc.GetPath(1).c_str(), "");
     ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
     EXPECT_TRUE(doc.IsComparisonComplete());
     EXPECT_STREQ(doc.GetPath(1).c_str(), c.c_str());
+    EXPECT_STREQ(doc.GetRequestedPath(1).c_str(), c.c_str());
     EXPECT_EQ(doc.GetNumberOfLines(1), 3);
 }
 
