@@ -66,6 +66,16 @@
 #define IDC_COPY_DESTINATION    1103
 #define IDC_COPY_BROWSE         1104
 #define IDC_COPY_CREATE_FOLDERS 1105
+#define IDD_FIND_TEXT           4012
+#define IDD_REPLACE_TEXT        4013
+#define IDC_FIND_TEXT           1074
+#define IDC_FIND_WHOLE_WORD     1075
+#define IDC_FIND_MATCH_CASE     1076
+#define IDC_REPLACE_TEXT        1077
+#define IDC_REPLACE_SELECTION   1078
+#define IDC_REPLACE_WHOLE_FILE  1079
+#define IDC_REPLACE             1008
+#define IDC_REPLACE_ALL         1009
 
 // The folder comparison view's children.
 #define IDC_FOLDER_FIRST_FIELD    1005
@@ -90,6 +100,7 @@
 #define IDS_CLIPBOARD_BUSY      3000
 #define IDS_MIGRATION_NOTE      3002
 #define IDS_MESSAGE_CAPTION     3003
+#define IDS_CANNOT_FIND_STRING  3008
 #define IDS_OLE_INIT_FAILED     3009
 #define IDS_CONFIRM_EXIT        3010
 #define IDS_FOLDERS_NOT_FOUND   3004

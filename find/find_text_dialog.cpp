@@ -1,0 +1,139 @@
+#include "find/find_text_dialog.h"
+
+#include "find/find_text_sink.h"
+#include "find/history_combo.h"
+#include "foundation/kx_exceptions.h"
+#include "framework/data_exchange.h"
+#include "options/settings_store.h"
+#include "resources/resource_ids.h"
+#include "shell/common/application_services.h"
+
+namespace {
+
+// The Find dialog's own number for its Find Next button.
+constexpr DWORD kFindNextHelpId = 7;
+constexpr DWORD kControlHelpBase = 0x20000;
+
+CSettingsStore* SettingsOrApplications(CSettingsStore* settings)
+{
+    if (settings)
+        return settings;
+    if (ApplicationServices* app = ApplicationServices::Current())
+        return &app->Settings();
+    throw KxExActionFailed();
+}
+
+class WaitCursor {
+public:
+    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() { SetCursor(previous_); }
+
+private:
+    HCURSOR previous_;
+};
+
+}  // namespace
+
+const DWORD CFindTextDialog::kControlHelpIds[] = {
+    IDOK,
+    kFindNextHelpId,
+    IDCANCEL,
+    2,
+    IDC_FIND_TEXT,
+    kControlHelpBase + IDC_FIND_TEXT,
+    IDC_FIND_WHOLE_WORD,
+    kControlHelpBase + IDC_FIND_WHOLE_WORD,
+    IDC_FIND_MATCH_CASE,
+    kControlHelpBase + IDC_FIND_MATCH_CASE,
+    0,
+    0,
+};
+
+CFindTextDialog::CFindTextDialog(HWND parent, CFindTextSink* sink, CSettingsStore* settings)
+    : CFindTextDialog(IDD_FIND_TEXT, parent, sink, settings)
+{}
+
+CFindTextDialog::CFindTextDialog(UINT templateId, HWND parent, CFindTextSink* sink, CSettingsStore* settings)
+    : CLumaroModalDialog(templateId, parent), sink_(sink), settings_(SettingsOrApplications(settings))
+{}
+
+std::string CFindTextDialog::FindText() const
+{
+    return ComboText(Item(IDC_FIND_TEXT));
+}
+
+bool CFindTextDialog::OnInitDialog()
+{
+    CLumaroModalDialog::OnInitDialog();
+    FillHistoryCombo(Item(IDC_FIND_TEXT), *settings_, kFindHistory);
+    return true;
+}
+
+void CFindTextDialog::DoDataExchange(DataExchange& dx)
+{
+    ExchangeCheck(dx, IDC_FIND_MATCH_CASE, matchCase_);
+    ExchangeCheck(dx, IDC_FIND_WHOLE_WORD, wholeWord_);
+}
+
+bool CFindTextDialog::ExchangeOut()
+{
+    if (!UpdateData(true))
+        return false;
+    AddToHistoryCombo(Item(IDC_FIND_TEXT), *settings_, kFindHistory);
+    return true;
+}
+
+bool CFindTextDialog::RunSink(bool (CFindTextSink::*operation)(CFindTextDialog&))
+{
+    if (!sink_)
+        return false;
+    WaitCursor wait;
+    return (sink_->*operation)(*this);
+}
+
+bool CFindTextDialog::OnCommand(WORD id, WORD code, HWND control)
+{
+    if (id == IDOK) {
+        // Enter reaches a disabled default button too.
+        if (IsWindowEnabled(Item(IDOK)) && ExchangeOut() && RunSink(&CFindTextSink::Find))
+            EndDialog(IDOK);
+        return true;
+    }
+    return CLumaroModalDialog::OnCommand(id, code, control);
+}
+
+INT_PTR CFindTextDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    if (message == WM_HELP && lParam)
+        handled = OnHelpRequest(*reinterpret_cast<const HELPINFO*>(lParam));
+    else if (message == WM_CONTEXTMENU)
+        handled = OnContextMenuHelp(reinterpret_cast<HWND>(wParam),
+                                    POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+    if (handled)
+        return TRUE;
+    return CLumaroModalDialog::OnMessage(message, wParam, lParam, handled);
+}
+
+bool CFindTextDialog::OnHelpRequest(const HELPINFO&)
+{
+    return false;
+}
+
+bool CFindTextDialog::OnContextMenuHelp(HWND, POINT)
+{
+    return false;
+}
+
+INT_PTR RunFindDialog(HWND parent, CFindTextSink& sink, CSettingsStore* settings)
+{
+    CFindTextDialog dialog(parent, &sink, settings);
+    CSettingsStore& store = dialog.Settings();
+    dialog.SetMatchCase(store.GetInteger(IntegerSlot::FindMatchCase) != 0);
+    dialog.SetWholeWord(store.GetInteger(IntegerSlot::FindWholeWordOnly) != 0);
+    const INT_PTR result = dialog.DoModal();
+    store.SetInteger(IntegerSlot::FindMatchCase, dialog.MatchCase() ? 1 : 0);
+    store.SetInteger(IntegerSlot::FindWholeWordOnly, dialog.WholeWord() ? 1 : 0);
+    return result;
+}
