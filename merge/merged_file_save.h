@@ -3,6 +3,7 @@
 
 #include "merge/line_ending_choice.h"
 #include "merge/merge_selection.h"
+#include "merge/replacement_steps.h"
 #include "merge/temp_name.h"
 
 class DiffResults;
@@ -13,13 +14,6 @@ class DiffResults;
 // writing, so a failure leaves it as it was (or, after message 3013, under
 // the spare name that the message gives). Every failure is shown in a
 // message box whose help context is the message's number.
-
-// How a replacement ended.
-enum class ReplaceResult {
-    Replaced,           // the target holds the new file, nothing is left over
-    ReplacedSpareKept,  // the target holds the new file; the original stays under the spare name (3015)
-    NotReplaced         // the target is as it was (3012, 3016), or under the spare name (3013)
-};
 
 // Puts newFile in place of target, moving an existing target aside to
 // spareName first and removing it at the end; shows 3012, 3013, 3015 or

@@ -76,6 +76,10 @@
 #define IDC_REPLACE_WHOLE_FILE  1079
 #define IDC_REPLACE             1008
 #define IDC_REPLACE_ALL         1009
+#define IDD_SAVE_LINE_ENDINGS   4002  // below the Save As dialog's own controls
+#define IDC_LINE_END_LF         1082
+#define IDC_LINE_END_CRLF       1084
+#define IDC_LINE_END_PRESERVE   1087
 
 // The folder comparison view's children.
 #define IDC_FOLDER_FIRST_FIELD    1005
@@ -109,6 +113,13 @@
 #define IDS_FOLDER_LIST_ERROR   3018
 #define IDS_APP_TITLE           57344
 #define IDS_IDLE_PROMPT         57345
+
+// Messages of saving a merged file.
+#define IDS_CANT_CREATE_FILE         3007
+#define IDS_CANT_RENAME_ORIGINAL     3012
+#define IDS_CANT_REPLACE_NOR_RECOVER 3013
+#define IDS_CANT_REMOVE_SPARE        3015
+#define IDS_CANT_REPLACE_FILE        3016
 
 // Status bar panes (their strings size the panes).
 #define ID_INDICATOR_LINE            33000
