@@ -232,6 +232,12 @@ bool CFileComparisonView::OnCommand(UINT id)
             if (GetFocus() == panel->Handle())
                 panel->Copy();
         return true;
+    case ID_EDIT_FIND:
+    case ID_EDIT_FIND_NEXT:
+    case ID_EDIT_FIND_PREVIOUS:
+        if (GetFocus() == panels_[FocusedSide()]->Handle())
+            panels_[FocusedSide()]->OnFindCommand(id);
+        return true;
     default: return false;
     }
 }
@@ -273,6 +279,13 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
         for (auto& panel : panels_)
             enabled = enabled || (GetFocus() == panel->Handle() && panel->HasSelection());
         state.Enable(enabled);
+        return true;
+    }
+    case ID_EDIT_FIND:
+    case ID_EDIT_FIND_NEXT:
+    case ID_EDIT_FIND_PREVIOUS: {
+        const CFilePanel& panel = *panels_[FocusedSide()];
+        state.Enable(GetFocus() == panel.Handle() && panel.IsFindCommandEnabled(id));
         return true;
     }
     default: return false;

@@ -2,10 +2,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/expanded_line.h"
 #include "file_compare/panel_text_layout.h"
+#include "find/find_text_sink.h"
 #include "framework/window.h"
 #include "shell/common/idle_handler.h"
 
@@ -19,7 +21,7 @@ class FilePanelHost;
 //
 // The arithmetic lives in panel_scrolling, panel_painting and panel_input;
 // this class only carries out what they decide.
-class CFilePanel : public Window, public IdleHandler {
+class CFilePanel : public Window, public IdleHandler, public CFindTextSink {
 public:
     static constexpr char kClassName[] = "Lumaro::PanelClass";
 
@@ -84,6 +86,14 @@ public:
 
     bool OnIdleTick() override;
 
+    // Searching (file_panel_find.cpp). Find from the dialog: forward from the
+    // caret, message 3008 when nothing is found.
+    bool Find(CFindTextDialog& dialog) override;
+    // Find (57636) opens the dialog; Find Next (33026) and Find Previous
+    // (33034) search the last search text with the stored options.
+    void OnFindCommand(UINT id);
+    bool IsFindCommandEnabled(UINT id) const;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -124,6 +134,12 @@ private:
     void SetVerticalBarPosition();
     void SetHorizontalBarPosition();
     void InvalidateMergeBoxColumn();
+
+    // --- file_panel_find.cpp: searching ---
+    static constexpr DWORD kFlashMilliseconds = 50;
+    // Selects the match and tells the outcome in the status bar.
+    bool SearchAndSelect(const std::string& text, bool matchCase, bool wholeWord, bool backward);
+    void FlashPanel();
 
     // --- file_panel_input.cpp: caret, selection, keys, mouse, focus ---
     void OnKeyDown(WPARAM key);

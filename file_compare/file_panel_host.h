@@ -50,4 +50,8 @@ public:
 
     // A message box in the application's style; returns the button chosen.
     virtual int ShowMessage(const std::string& text, UINT style) = 0;
+    // The same, whose Help shows the topic of `helpContext` (a string's number).
+    virtual int ShowMessageWithHelp(const std::string& text, UINT style, UINT helpContext);
+    // The main frame's status bar message (search results).
+    virtual void SetStatusMessage(const std::string& text);
 };

@@ -2,6 +2,7 @@
 
 #include "find/find_text_sink.h"
 #include "find/history_combo.h"
+#include "find/wait_cursor.h"
 #include "foundation/kx_exceptions.h"
 #include "framework/data_exchange.h"
 #include "options/settings_store.h"
@@ -22,17 +23,6 @@ CSettingsStore* SettingsOrApplications(CSettingsStore* settings)
         return &app->Settings();
     throw KxExActionFailed();
 }
-
-class WaitCursor {
-public:
-    WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    ~WaitCursor() { SetCursor(previous_); }
-
-private:
-    HCURSOR previous_;
-};
 
 }  // namespace
 

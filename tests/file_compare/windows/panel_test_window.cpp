@@ -157,6 +157,12 @@ int PanelTestWindow::ShowMessage(const std::string& text, UINT)
     return IDOK;
 }
 
+int PanelTestWindow::ShowMessageWithHelp(const std::string& text, UINT, UINT helpContext)
+{
+    messageHelpContexts.push_back(helpContext);
+    return ShowMessage(text, MB_OK);
+}
+
 bool PanelTestWindow::SaveScreenshot(const std::string& path) const
 {
     Pump();

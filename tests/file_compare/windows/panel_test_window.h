@@ -53,6 +53,8 @@ public:
     void RegisterIdleHandler(IdleHandler* handler) override;
     void UnregisterIdleHandler(IdleHandler* handler) override;
     int ShowMessage(const std::string& text, UINT style) override;
+    int ShowMessageWithHelp(const std::string& text, UINT style, UINT helpContext) override;
+    void SetStatusMessage(const std::string& text) override { statusMessages.push_back(text); }
 
     // What the panels told their host.
     int comparisonError = 0;
@@ -62,6 +64,8 @@ public:
     int compareCalls = 0;
     std::vector<IdleHandler*> idleHandlers;
     std::vector<std::string> messages;
+    std::vector<UINT> messageHelpContexts;  // of the messages that offer help
+    std::vector<std::string> statusMessages;
 
 private:
     HWND frame_ = nullptr;
