@@ -99,5 +99,6 @@ void CFilePanel::FlashPanel()
         ReleaseDC(Handle(), dc);
     }
     Sleep(kFlashMilliseconds);
-    InvalidateRect(Handle(), nullptr, FALSE);
+    // The lines are drawn over the erased background: erase the inversion too.
+    InvalidateRect(Handle(), nullptr, TRUE);
 }

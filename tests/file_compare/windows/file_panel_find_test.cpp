@@ -67,6 +67,12 @@ TEST(FilePanelFind, FindNextAndPreviousSelectEachMatchAndTellThePass)
     ExpectSelection(panel, 0, 0, 0, 5);
     EXPECT_EQ(window.statusMessages.back(), kNotFound);
     EXPECT_TRUE(window.messages.empty());
+
+    // The flash before the second pass leaves nothing inverted behind.
+    PanelTestWindow::Pump();
+    HDC dc = GetDC(panel.Handle());
+    EXPECT_EQ(GetPixel(dc, panel.ClientWidth() / 2, panel.ClientHeight() - 4), GetSysColor(COLOR_WINDOW));
+    ReleaseDC(panel.Handle(), dc);
 }
 
 TEST(FilePanelFind, FindNextAndPreviousNeedResultsAndASearchText)
