@@ -256,8 +256,7 @@ void CFileComparisonView::OnUpdate(View*, long hint)
     if (hint != CFileComparisonDoc::HintOptionsChanged) {
         if (results) {
             bool rightByDefault = Settings().GetInteger(IntegerSlot::SelectRightChangesDefault) != 0;
-            for (int side = 0; side < 2; ++side)
-                mergeSelection_.sides[side].assign(results->GetBlockCount(), (side == 0) != rightByDefault ? 1 : 0);
+            ResetMergeSelection(mergeSelection_, results->GetBlockCount(), rightByDefault);
             SetFilePaths(document->GetPath(0).c_str(), document->GetPath(1).c_str());
         } else if (document->UpdatesAtStart()) {
             SetFilePaths("[comparing...]", "[please wait...]");

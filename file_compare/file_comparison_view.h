@@ -111,6 +111,13 @@ private:
     std::string SaveToText(int side) const;
     int FocusedSide() const;
 
+    // --- file_comparison_view_merging.cpp: saving the merged file ---
+    bool OnSaveCommand(UINT id);
+    bool OnUpdateSaveCommand(CommandState& state);
+    // side: the file whose name and line ends the dialog starts with, -1
+    // for no name and the first file's line ends.
+    void SaveMergedFileOf(int side);
+
     std::unique_ptr<CFilePanelBorder> borders_[2];
     std::unique_ptr<CFilePanel> panels_[2];
     HWND fileNameFields_[2] = {nullptr, nullptr};

@@ -154,20 +154,10 @@ void CFileComparisonView::SetMergeBytes(int side, int mode)
     const DiffResults* results = Results();
     if (!results)
         return;
-    std::vector<uint8_t>& bytes = mergeSelection_.sides[side];
-    const DiffBlock* blocks = results->GetBlocks();
-    for (size_t k = 0; k < bytes.size() && k < results->GetBlockCount(); ++k) {
-        switch (mode) {
-        case SelectAll: bytes[k] = 1; break;
-        case DeselectAll: bytes[k] = 0; break;
-        default: {
-            uint32_t count = panel_input::BlockCount(blocks[k], side);
-            uint32_t start = panel_input::BlockStart(blocks[k], side);
-            bytes[k] = count > 0 && results->GetLineState(side, start) != DiffConstants::Unchanged ? 1 : 0;
-            break;
-        }
-        }
-    }
+    if (mode == SelectChanges)
+        SelectChangesOfSide(mergeSelection_, *results, side);
+    else
+        SetWholeSide(mergeSelection_, side, mode == SelectAll);
     panels_[side]->RedrawMergeOverlay();
 }
 
@@ -193,6 +183,8 @@ std::string CFileComparisonView::HandOverName(int side) const
 
 bool CFileComparisonView::OnCommand(UINT id)
 {
+    if (OnSaveCommand(id))
+        return true;
     if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST) {
         PickHistoryEntry(static_cast<int>(id - ID_PICK_FILE_HISTORY_FIRST) + 1);
         return true;
@@ -244,6 +236,8 @@ bool CFileComparisonView::OnCommand(UINT id)
 
 bool CFileComparisonView::OnUpdateCommand(CommandState& state)
 {
+    if (OnUpdateSaveCommand(state))
+        return true;
     const UINT id = state.Id();
     if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST)
         return true;
@@ -265,13 +259,6 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
     case ID_SECOND_SELECT_ALL:
     case ID_SECOND_DESELECT_ALL:
     case ID_SECOND_SELECT_CHANGES: state.Enable(MergingAvailable()); return true;
-    case ID_FILE_SAVE_TO_FIRST:
-    case ID_FILE_SAVE_TO_SECOND:
-        // Saving the merged file comes with the merge model; until then the
-        // items only show where they would save.
-        state.SetText(SaveToText(id == ID_FILE_SAVE_TO_FIRST ? 0 : 1));
-        state.Enable(false);
-        return true;
     case ID_WINDOW_SPLIT_HORIZONTALLY: state.SetCheck(stacked_ ? 1 : 0); return true;
     case ID_WINDOW_SPLIT_VERTICALLY: state.SetCheck(stacked_ ? 0 : 1); return true;
     case ID_EDIT_COPY: {
