@@ -5,9 +5,9 @@
 #include "file_compare/file_panel.h"
 #include "file_compare/file_panel_host.h"
 #include "find/find_text_dialog.h"
+#include "find/not_found_message.h"
 #include "find/panel_text_search.h"
 #include "find/wait_cursor.h"
-#include "framework/resource_text.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 
@@ -31,17 +31,6 @@ private:
     int side_;
 };
 
-// The message's "%s" replaced by the text as it is: a search text is never
-// read as a format.
-std::string NotFoundMessage(const std::string& text)
-{
-    std::string message = LoadResourceText(IDS_CANNOT_FIND_STRING);
-    const size_t place = message.find("%s");
-    if (place != std::string::npos)
-        message.replace(place, 2, text);
-    return message;
-}
-
 }  // namespace
 
 bool CFilePanel::Find(CFindTextDialog& dialog)
@@ -49,7 +38,7 @@ bool CFilePanel::Find(CFindTextDialog& dialog)
     const std::string text = dialog.FindText();
     if (SearchAndSelect(text, dialog.MatchCase(), dialog.WholeWord(), false))
         return true;
-    host_.ShowMessageWithHelp(NotFoundMessage(text), MB_ICONEXCLAMATION | MB_OK, IDS_CANNOT_FIND_STRING);
+    host_.ShowMessageWithHelp(TextNotFoundMessage(text), MB_ICONEXCLAMATION | MB_OK, IDS_CANNOT_FIND_STRING);
     return false;
 }
 
