@@ -1,8 +1,10 @@
 #include "folder_compare/background_scan.h"
 
-BackgroundScan::BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options)
-    : stop_(stopEvent), list_(stop_), folder_(folder), options_(options)
+BackgroundScan::BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options,
+                               ListingFeeds::Feed* feed)
+    : stop_(stopEvent), list_(stop_), folder_(folder), options_(options), feed_(feed)
 {
+    list_.SetSink(feed_);
     try {
         thread_ = std::thread(&BackgroundScan::Run, this);
     } catch (...) {
@@ -26,6 +28,8 @@ void BackgroundScan::Run()
         failure_ = std::current_exception();
     }
     ran_ = true;
+    if (feed_)
+        feed_->End();
 }
 
 void BackgroundScan::Finish()

@@ -8,6 +8,7 @@
 
 #include "folder_compare/entry_info.h"
 #include "folder_compare/file_list.h"
+#include "folder_compare/listing_feeds.h"
 #include "folder_compare/stop_signal.h"
 
 // Lists one tree on a thread of its own while the folder worker lists the
@@ -23,8 +24,11 @@ public:
     };
 
     // Starts listing folder; stopEvent (borrowed) stops it as it stops the
-    // job. If no thread can be started, the listing happens in Finish.
-    BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options);
+    // job. If no thread can be started, the listing happens in Finish. With
+    // a feed (borrowed) the entries go there as they are found, and the feed
+    // is ended when the listing ends, however it ends.
+    BackgroundScan(HANDLE stopEvent, const std::string& folder, const Options& options,
+                   ListingFeeds::Feed* feed = nullptr);
     // Stops a listing still under way and waits for its thread.
     ~BackgroundScan();
     BackgroundScan(const BackgroundScan&) = delete;
@@ -33,6 +37,8 @@ public:
     // Waits for the listing. Throws the FileList::Error it ended with, or
     // whatever else it failed with, as a listing on this thread would.
     void Finish();
+    // Whether the listing runs on its own thread; if not, only Finish lists.
+    bool Started() const { return thread_.joinable() || ran_; }
 
     // After Finish, also after a failure: the entries found and the folders
     // that could not be listed.
@@ -47,6 +53,7 @@ private:
     FileList list_;
     std::string folder_;
     Options options_;
+    ListingFeeds::Feed* feed_;
     std::exception_ptr failure_;
     bool ran_ = false;
     std::thread thread_;

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "folder_compare/entry_info_windows.h"
+#include "folder_compare/folder_matching.h"
 #include "folder_compare/name_filters.h"
 
 namespace {
@@ -81,6 +84,23 @@ void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurs
     Walk(folderPath, std::string(), false);
 }
 
+void FileList::Append(const std::string& path, const EntryInfo& info)
+{
+    if (sink_) {
+        sink_->Add(path, info);
+        return;
+    }
+    entries_.push_back(path);
+    infos_.push_back(info);
+}
+
+void FileList::RecordFailure(const Failure& failure)
+{
+    failures_.push_back(failure);
+    if (sink_)
+        sink_->AddFailure(failure);
+}
+
 bool FileList::FolderIdentity::operator==(const FolderIdentity& other) const
 {
     return volumeSerial == other.volumeSerial && fileIndex == other.fileIndex && creationTime == other.creationTime;
@@ -132,34 +152,50 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
             throw Error{Error::CannotList, folderPath, systemError};
         // One sub-folder that cannot be listed leaves the rest of the tree
         // as it is.
-        failures_.push_back({folderPath, relativePrefix, systemError});
+        RecordFailure({folderPath, relativePrefix, systemError});
         walkPath_.pop_back();
         return;
     }
-    SearchHandle search(first);
-    do {
+    // The folder's entries are read whole and sorted before any is handed
+    // on, so that the listing comes out sorted and can be paired while the
+    // walk goes on.
+    struct Child {
+        std::string name;  // folders end in a backslash
+        EntryInfo info;
+        bool isFolder;
+        bool isLink;
+    };
+    std::vector<Child> children;
+    {
+        SearchHandle search(first);
+        do {
+            if (stop_.IsSet())
+                throw Error{Error::Stopped, std::string(), 0};
+            if (IsDotOrDotDot(found.cFileName))
+                continue;
+            const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            std::string name = found.cFileName;
+            if (isFolder)
+                name += '\\';
+            if (!PassesFilters(name, ignoreFilter_, includeFilter_))
+                continue;
+            children.push_back({std::move(name), EntryInfoOf(found), isFolder,
+                                (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
+        } while (FindNextFileA(search.Get(), &found));
+        // A listing cut short is a failure, not the end of the folder.
+        const DWORD systemError = GetLastError();
+        if (systemError != ERROR_NO_MORE_FILES)
+            RecordFailure({folderPath, relativePrefix, systemError});
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Child& a, const Child& b) { return CompareNamesIgnoringCase(a.name, b.name) < 0; });
+    for (const Child& child : children) {
         if (stop_.IsSet())
             throw Error{Error::Stopped, std::string(), 0};
-        if (IsDotOrDotDot(found.cFileName))
-            continue;
-        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        std::string name = found.cFileName;
-        if (isFolder)
-            name += '\\';
-        if (!PassesFilters(name, ignoreFilter_, includeFilter_))
-            continue;
-        if (!isFolder || listFolders_) {
-            entries_.push_back(relativePrefix + name);
-            infos_.push_back(EntryInfoOf(found));
-        }
-        if (isFolder && recurse_)
-            Walk(folderPath + name, relativePrefix + name,
-                 throughLink || (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0);
-    } while (FindNextFileA(search.Get(), &found));
-    // A listing cut short is a failure, not the end of the folder.
-    const DWORD systemError = GetLastError();
-    if (systemError != ERROR_NO_MORE_FILES)
-        failures_.push_back({folderPath, relativePrefix, systemError});
-
+        if (!child.isFolder || listFolders_)
+            Append(relativePrefix + child.name, child.info);
+        if (child.isFolder && recurse_)
+            Walk(folderPath + child.name, relativePrefix + child.name, throughLink || child.isLink);
+    }
     walkPath_.pop_back();
 }

@@ -6,9 +6,10 @@
 #include "folder_compare/entry_info.h"
 #include "folder_compare/stop_signal.h"
 
-// The flat listing of one folder tree: relative paths in pre-order, folders
-// ending in a backslash, filtered by their own names, each with what the
-// listing told of it. A sub-folder that cannot be listed is recorded and
+// The flat listing of one folder tree: relative paths in pre-order, each
+// folder's entries sorted as the matching sorts paths (so the whole listing
+// comes sorted), folders ending in a backslash, filtered by their own names,
+// each with what the listing told of it. A sub-folder that cannot be listed is recorded and
 // skipped, and the walk goes on with the rest of the tree. Runs on the
 // folder comparison worker.
 class FileList {
@@ -28,8 +29,22 @@ public:
         uint32_t systemError = 0;
     };
 
+    // Where entries and failures go as they are found, instead of
+    // Entries() and Infos(); failures go to Failures() as well.
+    class Sink {
+    public:
+        virtual void Add(const std::string& path, const EntryInfo& info) = 0;
+        virtual void AddFailure(const Failure& failure) = 0;
+
+    protected:
+        ~Sink() = default;
+    };
+
     // stop: tested before each entry (borrowed).
     explicit FileList(StopSignal& stop);
+
+    // sink: borrowed, or null to keep the entries here.
+    void SetSink(Sink* sink) { sink_ = sink; }
 
     // Empties the list and the failures, then walks the tree from
     // folderPath. Throws Error when folderPath itself cannot be listed, or
@@ -62,6 +77,8 @@ private:
         FolderIdentity identity;
     };
 
+    void Append(const std::string& path, const EntryInfo& info);
+    void RecordFailure(const Failure& failure);
     // throughLink: the folder is a link, or lies below one.
     void Walk(std::string folderPath, const std::string& relativePrefix, bool throughLink);
     bool IsIdentified(WalkedFolder& folder);
@@ -69,6 +86,7 @@ private:
     bool LeadsBackToAncestor();
 
     StopSignal& stop_;
+    Sink* sink_ = nullptr;
     std::string ignoreFilter_;
     std::string includeFilter_;
     std::vector<std::string> entries_;

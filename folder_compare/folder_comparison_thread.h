@@ -11,11 +11,14 @@
 #include "folder_compare/folder_job_reports.h"
 #include "folder_compare/folder_matching.h"
 #include "folder_compare/folder_retest_info.h"
+#include "folder_compare/listing_feeds.h"
 #include "folder_compare/report_pacing.h"
 #include "folder_compare/stop_signal.h"
+#include "folder_compare/streaming_match.h"
 #include "folder_compare/unread_folders.h"
 #include "framework/worker_thread.h"
 
+class BackgroundScan;
 class CSettingsStore;
 
 // The worker thread of one folder job. It starts, signals its started event
@@ -92,14 +95,30 @@ private:
         UnreadFolders unread;
     };
 
+    // What the comparison job keeps of one side while its listing runs.
+    struct Side {
+        Listing listing;  // paths stay in the matching; only the infos are here
+        bool ended = false;
+        std::vector<FolderFailure> failures;  // of the listing, told first
+    };
+
     void RunComparison(FolderComparisonRequest& request);
-    void ScanBoth(FolderComparisonRequest& request, Listing& first, Listing& second, bool& stopped);
+    // Lists both trees on threads of their own and publishes rows as the
+    // entries can be paired, long before the walks end.
+    void ListMatchAndPublish(FolderComparisonRequest& request);
+    // Takes what a listing found since the last look; at its end, what made
+    // it end. False when it was stopped.
+    bool TakeListed(int side, const std::string& folder, ListingFeeds& feeds, BackgroundScan& scan,
+                    StreamingMatch& match, Side& state, int32_t& errorFlags);
     // Where a listing failed: the flags, the failures and the side's unread
     // folders. error: the failure of the compared folder itself, if any.
     static void RecordListingFailures(const std::string& folder, bool isFirst, const FileList::Error* error,
                                       const std::vector<FileList::Failure>& subFolders, Listing& listing,
                                       int32_t& errorFlags, std::vector<FolderFailure>& failures);
-    void MatchAndPublish(FolderComparisonRequest& request, Listing& firstListing, Listing& secondListing);
+    // Publishes steps [from, to) of the matching. False when stopped.
+    bool PublishSteps(FolderComparisonRequest& request, const StreamingMatch& match, Side (&sides)[2],
+                      const std::vector<MatchStep>& steps, size_t from, size_t to, ParentStacks& stacks,
+                      std::vector<FolderFailure>& pairFailures, uint64_t& done);
     void RunRetest(CFolderRetestInfo& info);
 
     void Report(UINT report, WPARAM wParam);

@@ -249,17 +249,23 @@ TEST_F(FolderComparisonThreadTest, QuickComparisonPublishesRowsWithProgressAndFi
     }
     EXPECT_EQ(request->errorFlags, 0);
 
-    // 12 lines: pairs count 2, one-sided rows 1.
+    // 12 lines: pairs count 2, one-sided rows 1. Rows may be published
+    // before both walks have ended, when the total is not known yet; from
+    // then on the bar only moves forward, to the end.
     const std::vector<int> rowProgress(owner.progress.begin(), owner.progress.end() - 1);
-    EXPECT_EQ(rowProgress, (std::vector<int>{16, 25, 41, 50, 66, 83, 100}));
+    ASSERT_FALSE(rowProgress.empty());
+    EXPECT_TRUE(std::is_sorted(rowProgress.begin(), rowProgress.end()));
+    for (int percent : rowProgress)
+        EXPECT_TRUE(percent == 16 || percent == 25 || percent == 41 || percent == 50 || percent == 66 ||
+                    percent == 83 || percent == 100)
+            << percent;
     EXPECT_EQ(owner.Last(4), (std::vector<std::string>{"progress 100", "ready", "progress 0", "end 0"}));
 
     // The phases in order; of the compared paths the first is shown and the
     // later ones at most a few times a second, in their order.
-    const std::vector<std::string> phases = {"Scanning " + first + "...",    "Scanning " + second + "...",
-                                             "Sorting folders...",           "Comparing folders...",
-                                             "Comparing folder contents...", "Adding new files...",
-                                             "Adding removed files...",      "Preparing folder list..."};
+    const std::vector<std::string> phases = {"Scanning " + first + "...", "Comparing folder contents...",
+                                             "Adding new files...", "Adding removed files...",
+                                             "Preparing folder list..."};
     const std::vector<std::string> paths = {"changed.txt", "newer.txt", "same.txt", "sub\\", "sub\\inner.txt"};
     std::vector<std::string> phasesShown, pathsShown;
     for (const std::string& text : owner.statusTexts)
@@ -285,7 +291,15 @@ TEST_F(FolderComparisonThreadTest, ReportsHandedOverAreTheReportWindowsReports)
         handoff.HandleUntil(registry, [this] { return owner.Finished(); });
     }
     EXPECT_EQ(registry.JobCount(), 0u);
-    EXPECT_EQ(owner.events, windowEvents);
+    // Progress waits until both walks have ended, which depends on timing:
+    // the other reports must match one for one.
+    const auto withoutProgress = [](std::vector<std::string> events) {
+        events.erase(std::remove_if(events.begin(), events.end(),
+                                    [](const std::string& event) { return event.rfind("progress", 0) == 0; }),
+                     events.end());
+        return events;
+    };
+    EXPECT_EQ(withoutProgress(owner.events), withoutProgress(windowEvents));
     EXPECT_EQ(owner.statusTexts.front(), "Scanning " + first + "...");
     EXPECT_EQ(owner.statusTexts.back(), "Preparing folder list...");
     {
@@ -365,11 +379,11 @@ TEST_F(FolderComparisonThreadTest, RetestFindsADeletedFileChanged)
     info->Release();
 }
 
-TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
+TEST_F(FolderComparisonThreadTest, StopDuringTheListingsPublishesNothing)
 {
     auto* request = new FolderComparisonRequest(first, second);
     owner.onStatus = [&](const std::string& text) {
-        if (text == "Scanning " + second + "...")
+        if (text == "Scanning " + first + "...")
             SetEvent(static_cast<HANDLE>(request->stopEvent));
     };
     StartFolderComparisonJob(registry, &owner, 0, request);
@@ -380,7 +394,7 @@ TEST_F(FolderComparisonThreadTest, StopDuringTheSecondScanPublishesNothing)
     }
     EXPECT_EQ(request->errorFlags, 0);
     EXPECT_TRUE(request->failures.empty());
-    EXPECT_EQ(owner.statusTexts.size(), 2u);
+    EXPECT_EQ(owner.statusTexts.size(), 1u);
     EXPECT_EQ(owner.events, (std::vector<std::string>{"ready", "progress 0", "end 0"}));
     request->Release();
 }
@@ -434,7 +448,7 @@ TEST_F(FolderComparisonThreadTest, AFileThatCannotBeReadIsAnErrorNeverAGuess)
 
     settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
     owner.onStatus = [&](const std::string& text) {
-        if (text == "Sorting folders...")
+        if (text == "Comparing folder contents...")
             DeleteFileA((first + "\\sub\\inner.txt").c_str());
     };
     FolderComparisonRequest* thorough = Compare(first, second);

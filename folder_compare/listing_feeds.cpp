@@ -1,0 +1,77 @@
+#include "folder_compare/listing_feeds.h"
+
+#include <chrono>
+
+namespace {
+
+template <typename T>
+void MoveAppend(std::vector<T>& from, std::vector<T>& to)
+{
+    if (to.empty()) {
+        to.swap(from);
+        return;
+    }
+    to.reserve(to.size() + from.size());
+    for (T& item : from)
+        to.push_back(std::move(item));
+    from.clear();
+}
+
+}  // namespace
+
+ListingFeeds::ListingFeeds()
+{
+    feeds_[0].owner_ = this;
+    feeds_[1].owner_ = this;
+}
+
+void ListingFeeds::Feed::Add(const std::string& path, const EntryInfo& info)
+{
+    std::lock_guard<std::mutex> guard(owner_->lock_);
+    pending_.paths.push_back(path);
+    pending_.infos.push_back(info);
+    owner_->Arrived();
+}
+
+void ListingFeeds::Feed::AddFailure(const FileList::Failure& failure)
+{
+    std::lock_guard<std::mutex> guard(owner_->lock_);
+    pending_.failures.push_back(failure);
+    owner_->Arrived();
+}
+
+void ListingFeeds::Feed::End()
+{
+    std::lock_guard<std::mutex> guard(owner_->lock_);
+    ended_ = true;
+    owner_->Arrived();
+}
+
+void ListingFeeds::Arrived()
+{
+    news_ = true;
+    // Only a worker that sleeps is woken: most entries arrive while it works.
+    if (waiting_)
+        arrived_.notify_one();
+}
+
+bool ListingFeeds::Take(int side, Batch& into)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    Feed& feed = feeds_[side];
+    MoveAppend(feed.pending_.paths, into.paths);
+    MoveAppend(feed.pending_.infos, into.infos);
+    MoveAppend(feed.pending_.failures, into.failures);
+    return feed.ended_;
+}
+
+void ListingFeeds::WaitForMore(unsigned milliseconds)
+{
+    std::unique_lock<std::mutex> guard(lock_);
+    if (!news_) {
+        waiting_ = true;
+        arrived_.wait_for(guard, std::chrono::milliseconds(milliseconds), [this] { return news_; });
+        waiting_ = false;
+    }
+    news_ = false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "folder_compare/entry_info.h"
+#include "folder_compare/file_list.h"
+
+// Carries what the two listings of a folder comparison find, while they
+// walk their trees on threads of their own, to the worker that pairs the
+// entries and publishes rows. Each listing hands over entries one at a time;
+// the worker takes everything that came since its last look at once.
+class ListingFeeds {
+public:
+    // What one side found since the worker last looked.
+    struct Batch {
+        std::vector<std::string> paths;
+        std::vector<EntryInfo> infos;
+        std::vector<FileList::Failure> failures;
+    };
+
+    // The listing's end of one side.
+    class Feed : public FileList::Sink {
+    public:
+        void Add(const std::string& path, const EntryInfo& info) override;
+        void AddFailure(const FileList::Failure& failure) override;
+        // Nothing more will come; the listing may have failed or been stopped.
+        void End();
+
+    private:
+        friend class ListingFeeds;
+        ListingFeeds* owner_ = nullptr;
+        Batch pending_;
+        bool ended_ = false;
+    };
+
+    ListingFeeds();
+    ListingFeeds(const ListingFeeds&) = delete;
+    ListingFeeds& operator=(const ListingFeeds&) = delete;
+
+    Feed& Of(int side) { return feeds_[side]; }
+
+    // Appends what came on the side since the last take to into's lists.
+    // True when the side has ended and into now holds all of it.
+    bool Take(int side, Batch& into);
+    // Waits until either side brings something new or ends, or the time is up.
+    void WaitForMore(unsigned milliseconds);
+
+private:
+    void Arrived();
+
+    std::mutex lock_;
+    std::condition_variable arrived_;
+    bool waiting_ = false;
+    bool news_ = false;
+    Feed feeds_[2];
+};
