@@ -4,6 +4,7 @@
 #include "engine/diff_results.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
+#include "file_compare/file_comparison_view_merge_editor.h"
 #include "file_compare/file_panel.h"
 #include "file_compare/merge_boxes.h"
 #include "foundation/text_shortening.h"
@@ -201,6 +202,7 @@ bool CFileComparisonView::OnCommand(UINT id)
     case kHistoryButtonId + 1: ShowHistoryMenu(1); return true;
     case ID_VIEW_REFRESH: Compare(); return true;
     case ID_PANEL_SWAP_FILES: Swap(); return true;
+    case ID_PANEL_EDIT_MERGED: OpenMergeEditorFor(*this); return true;
     case ID_PANEL_CLOSE: PostMessageA(GetParent(Handle()), WM_CLOSE, 0, 0); return true;
     case ID_PANEL_ENABLE_MERGING: {
         CSettingsStore& settings = WritableSettings();
@@ -250,6 +252,7 @@ bool CFileComparisonView::OnUpdateCommand(CommandState& state)
     case ID_VIEW_REFRESH:
     case ID_PANEL_CLOSE: return true;
     case ID_PANEL_SWAP_FILES: state.Enable(Results() != nullptr); return true;
+    case ID_PANEL_EDIT_MERGED: state.Enable(MergingAvailable()); return true;
     case ID_PANEL_ENABLE_MERGING:
         state.SetCheck(Settings().GetInteger(IntegerSlot::EnableMerging) != 0 ? 1 : 0);
         return true;

@@ -121,6 +121,12 @@
 #define IDS_CANT_REMOVE_SPARE        3015
 #define IDS_CANT_REPLACE_FILE        3016
 
+// The merge editor: its rich-edit control and its messages.
+#define IDC_MERGE_EDIT          1004
+#define IDS_CANT_WRITE_FILE     3006
+#define IDS_OUT_OF_DISK_SPACE   3011
+#define IDS_SAVE_EDITOR_CHANGES 3014
+
 // Status bar panes (their strings size the panes).
 #define ID_INDICATOR_LINE            33000
 #define ID_INDICATOR_FOLDER_PROGRESS 33043

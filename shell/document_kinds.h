@@ -4,3 +4,4 @@
 // which windows of a kind are opened and told apart.
 constexpr char kFileComparisonKind[] = "File Comparison: ";
 constexpr char kFolderComparisonKind[] = "Folder Comparison: ";
+constexpr char kFileMergeKind[] = "File Merge: ";

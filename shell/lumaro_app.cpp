@@ -18,6 +18,8 @@
 #include "framework/document_template.h"
 #include "framework/resource_text.h"
 #include "framework/view.h"
+#include "merge/file_merge_doc.h"
+#include "merge/file_merge_view.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/common/thread_idle_timer.h"
@@ -25,6 +27,7 @@
 #include "shell/file_arguments.h"
 #include "shell/lumaro_frame.h"
 #include "shell/main_frame.h"
+#include "shell/merge_edit_frame.h"
 #include "shell/settings_migration.h"
 #include "shell/splash_window.h"
 #include "shell/window_classes.h"
@@ -219,7 +222,13 @@ void CLumaroApp::CreateDocumentTemplates()
     folderKind.newView = [] { return new CFolderComparisonView; };
     folderKind.frameClassName = kFolderFrameClass;
     AddDocTemplate(std::make_unique<DocumentTemplate>(IDR_FOLDER_COMPARISON, folderKind));
-    // The merge editor's kind (5002) joins when the merge editor does.
+
+    DocumentKind mergeKind;
+    mergeKind.newDocument = [] { return new CFileMergeDoc; };
+    mergeKind.newFrame = [] { return new CMergeEditFrame; };
+    mergeKind.newView = [] { return new CFileMergeView; };
+    mergeKind.frameClassName = kEditFrameClass;
+    AddDocTemplate(std::make_unique<DocumentTemplate>(IDR_FILE_MERGE, mergeKind));
 }
 
 void CLumaroApp::RegisterHelpLocation()
@@ -365,6 +374,17 @@ CLumaroApp::OpenedWindow CLumaroApp::OpenNewWindow(const std::string& kind, bool
     }
     SetCursor(previous);
     return opened;
+}
+
+bool CLumaroApp::OpenMergeEditor(const MergeEditorSource& source)
+{
+    OpenedWindow opened = OpenNewWindow(kFileMergeKind, true);
+    auto* view = opened.document ? dynamic_cast<CFileMergeView*>(opened.document->FirstView()) : nullptr;
+    if (!view)
+        return false;
+    view->FillFromComparison(source);
+    SetFocus(view->EditControl().Handle());
+    return true;
 }
 
 FrameWindow* CLumaroApp::OpenFileComparison(const std::string& first, const std::string& second)

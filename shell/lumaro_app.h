@@ -48,6 +48,7 @@ public:
     void EnableAllWindows(bool enable) override;
     int DoMessageBox(const std::string& text, UINT style, UINT helpContext) override;
     void FrameActivationChanged(FrameWindow* frame, FrameActivation change) override;
+    bool OpenMergeEditor(const MergeEditorSource& source) override;
     // The program ends with the main frame, whichever frame is active.
     void OnFrameDestroyed(FrameWindow* frame) override;
     void SetOptionsAvailable(bool available) { optionsAvailable_ = available; }

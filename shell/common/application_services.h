@@ -4,6 +4,7 @@
 class CSettingsStore;
 class FrameWindow;
 class IdleHandler;
+class MergeEditorSource;
 
 enum class FrameActivation { Activated, Deactivated, Destroyed };
 
@@ -28,6 +29,13 @@ public:
     // The main frame's active tab in screen coordinates; empty without one.
     virtual RECT ActiveTabScreenRect() const = 0;
     virtual void FrameActivationChanged(FrameWindow* frame, FrameActivation change) = 0;
+    // Opens a merge editor window filled from a file comparison; false when
+    // none could be opened.
+    virtual bool OpenMergeEditor(const MergeEditorSource& source)
+    {
+        (void)source;
+        return false;
+    }
 
 protected:
     ApplicationServices();

@@ -42,6 +42,21 @@ TOOLBAR_IMAGES = [
     10,  # Help Topics
 ]
 
+# Merge editor's Editing toolbar buttons in order, as menu image indexes.
+EDITING_TOOLBAR_IMAGES = [
+    28,  # Save As
+    24,  # Save to first
+    25,  # Save to second
+    13,  # Cut
+    14,  # Copy
+    15,  # Paste
+    16,  # Undo
+    4,   # Find
+    6,   # Find Next
+    11,  # Previous Change
+    12,  # Next Change
+]
+
 def show_all_image():
     """An open eye: show every row."""
     c = Canvas(16, 15, FACE)
@@ -171,6 +186,19 @@ def toolbar_image(index):
     return out
 
 
+def editing_toolbar_image(index):
+    """A toolbar image; a menu image without a blank row loses its last row."""
+    try:
+        return toolbar_image(index)
+    except ValueError:
+        img = menu_icons.draw(index, FACE)
+        out = Canvas(16, 15, FACE)
+        for y in range(15):
+            for x in range(16):
+                out.px[y][x] = img.get(x, y)
+        return out
+
+
 def large_compare(with_links):
     c = Canvas(32, 32)
     lines_a = [D, (D, 3), RED, RED, D, (D, 4), BLUE, (D, 2)]
@@ -228,6 +256,8 @@ def main():
     write_bmp(out("main_toolbar.bmp"), strip(toolbar, 16, 15, FACE), 4, VGA)
     folder_toolbar = [i() if callable(i) else toolbar_image(i) for i in FOLDER_TOOLBAR_IMAGES]
     write_bmp(out("folder_toolbar.bmp"), strip(folder_toolbar, 16, 15, FACE), 4, VGA)
+    editing_toolbar = [editing_toolbar_image(i) for i in EDITING_TOOLBAR_IMAGES]
+    write_bmp(out("editing_toolbar.bmp"), strip(editing_toolbar, 16, 15, FACE), 4, VGA)
 
     tabs = [menu_icons.draw(2, TAB_TRANSPARENT), menu_icons.draw(8, TAB_TRANSPARENT)]
     write_bmp(out("tab_images.bmp"), strip(tabs, 16, 16, TAB_TRANSPARENT), 4, VGA)

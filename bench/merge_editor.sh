@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The merge editor under Wine: the time to fill it from a 100,000-line
+# comparison (both sides of every block chosen, a change every 50 lines) and
+# to save that text with CR LF. Targets: fill under 2 s, save under 0.5 s.
+#
+# Usage: bench/merge_editor.sh [runs] [lines]        (defaults 5, 100000)
+#   Builds Release x86_64 into build/medit-bench-win64 (BENCH_WIN_BUILD_DIR)
+#   and runs on an Xvfb of its own; prints every run and the medians.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${1:-5}
+lines=${2:-100000}
+build=${BENCH_WIN_BUILD_DIR:-$root/build/medit-bench-win64}
+
+nice cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+  -DLUMARO_TESTS=OFF -DLUMARO_BENCH=OFF -DLUMARO_WINDOWS_BENCH=ON >/dev/null
+nice ninja -C "$build" -j2 merge_editor_bench >/dev/null
+
+source "$root/bench/private_display.sh"
+out=$(mktemp)
+display_file=$(mktemp)
+trap 'bench_stop_display; rm -f "$out" "$display_file"' EXIT
+bench_start_display "$display_file"
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
+/usr/lib/wine/wine64 "$build/bench/windows/merge_editor_bench.exe" "$runs" "$lines" | tr -d '\r' | tee "$out"
+awk '{ fill[NR] = $2; save[NR] = $4 }
+     END {
+       n = asort(fill); asort(save)
+       m = int((n + 1) / 2)
+       printf "median of %d runs: fill %.3f s (target 2 s), save %.3f s (target 0.5 s)\n", n, fill[m], save[m]
+     }' "$out"

@@ -1,0 +1,140 @@
+// Filling the merge editor: the chosen lines as RTF, streamed into the control.
+#include <string>
+
+#include "engine/diff_results.h"
+#include "foundation/gdi_fonts.h"
+#include "framework/frame_window.h"
+#include "merge/file_merge_doc.h"
+#include "merge/file_merge_view.h"
+#include "merge/merge_editor_source.h"
+#include "merge/merge_rtf_stream.h"
+#include "merge/merge_stream_source.h"
+#include "options/settings_store.h"
+
+namespace {
+
+constexpr LPARAM kTextLimit = 0x40000000;
+
+struct StyleSettings {
+    StringSlot font;
+    IntegerSlot colour;
+    int side;
+};
+
+// Font-table order: unchanged, changed, removed / inserted; first file, second.
+constexpr StyleSettings kStyleSettings[kMergeStyleCount] = {
+    {StringSlot::UnchangedMergeFont, IntegerSlot::UnchangedMergeFgnd, 0},
+    {StringSlot::UnchangedMergeFont, IntegerSlot::UnchangedMergeFgnd, 1},
+    {StringSlot::ChangedMergeFont, IntegerSlot::ChangedMergeFgnd, 0},
+    {StringSlot::ChangedMergeFont, IntegerSlot::ChangedMergeFgnd, 1},
+    {StringSlot::InsertedRemovedMergeFont, IntegerSlot::InsertedRemovedMergeFgnd, 0},
+    {StringSlot::InsertedRemovedMergeFont, IntegerSlot::InsertedRemovedMergeFgnd, 1},
+};
+
+constexpr char kDefaultMergeFont[] = "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New";
+
+DWORD CALLBACK StreamRtfIn(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* filled)
+{
+    auto* stream = reinterpret_cast<MergeRtfStream*>(cookie);
+    size_t count = 0;
+    const int end = stream->Fill(reinterpret_cast<char*>(buffer), static_cast<size_t>(size), count);
+    *filled = static_cast<LONG>(count);
+    return static_cast<DWORD>(end);
+}
+
+}  // namespace
+
+void CFileMergeView::ReadStyles(HDC dc, MergeRtfStyle (&styles)[kMergeStyleCount]) const
+{
+    CSettingsStore* settings = Settings();
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    for (int style = 0; style < kMergeStyleCount; ++style) {
+        const StyleSettings& s = kStyleSettings[style];
+        const std::string font =
+            settings ? settings->GetString(MergeOption(s.font, s.side)).c_str() : std::string(kDefaultMergeFont);
+        const uint32_t colour =
+            settings ? static_cast<uint32_t>(settings->GetInteger(MergeOption(s.colour, s.side))) : 0;
+        styles[style] = MakeMergeRtfStyle(style, MergeFontFields(font.c_str(), dpi), colour, dpi);
+    }
+}
+
+int CFileMergeView::MeasureTabWidth(HDC dc) const
+{
+    CSettingsStore* settings = Settings();
+    const std::string font =
+        settings ? settings->GetString(MergeOption(StringSlot::UnchangedMergeFont, 0)).c_str() : kDefaultMergeFont;
+    int spaces = settings ? settings->GetInteger(IntegerSlot::ExpandTabsTo) : 4;
+    spaces = spaces < 1 ? 1 : spaces;
+    HFONT handle = CreateFontFromDescription(dc, font.c_str(), 100);
+    HGDIOBJ previous = handle ? SelectObject(dc, handle) : nullptr;
+    SIZE extent{0, 0};
+    const std::string blanks(static_cast<size_t>(spaces), ' ');
+    GetTextExtentPoint32A(dc, blanks.c_str(), spaces, &extent);
+    if (handle) {
+        SelectObject(dc, previous);
+        DeleteObject(handle);
+    }
+    return MulDiv(extent.cx, 1440, GetDeviceCaps(dc, LOGPIXELSX));
+}
+
+void CFileMergeView::SetTabStops()
+{
+    PARAFORMAT format{};
+    format.cbSize = sizeof format;
+    format.dwMask = PFM_TABSTOPS;
+    format.cTabCount = MAX_TAB_STOPS;
+    for (int i = 0; i < MAX_TAB_STOPS; ++i)
+        format.rgxTabs[i] = (i + 1) * tabWidth_;
+    edit_.SetSelection(0, -1);
+    SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
+{
+    HCURSOR previousCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    if (FrameWindow* frame = ParentFrame())
+        UpdateWindow(frame->Handle());
+    UpdateWindow(Handle());
+
+    const DiffResults* results = source.MergeResults();
+    for (int side = 0; side < 2; ++side)
+        twoByteLineEnds_[side] = !results || results->UsesTwoByteLineEnds(side);
+    if (CFileMergeDoc* document = GetMergeDocument()) {
+        document->SetFiles(source.MergePath(0), source.MergePath(1), source.MergeDisplayName(0),
+                           source.MergeDisplayName(1));
+    }
+
+    HDC dc = GetDC(edit_.Handle());
+    MergeRtfStyle styles[kMergeStyleCount];
+    ReadStyles(dc, styles);
+    tabWidth_ = MeasureTabWidth(dc);
+    ReleaseDC(edit_.Handle(), dc);
+
+    filling_ = true;
+    // Raised before the text arrives: the control's default limit would cut
+    // a long merged file short.
+    SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
+    bool bothUsed = false;
+    if (results) {
+        ComparisonStreamSource lines(*results, source.ChosenBlocks());
+        MergeRtfStream stream(lines, styles);
+        stream.State().tabWidth = tabWidth_;
+        EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
+        edit_.StreamIn(SF_RTF, edit);
+        bothUsed = stream.State().firstUsed && stream.State().secondUsed;
+    }
+    SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
+    SetTabStops();
+    edit_.SetSelection(0, 0);
+    ShowWindow(edit_.Handle(), SW_SHOW);
+    InvalidateRect(edit_.Handle(), nullptr, TRUE);
+    UpdateWindow(edit_.Handle());
+    if (bothUsed)
+        MoveToStyleChange(+1);
+    filling_ = false;
+
+    if (CFileMergeDoc* document = GetMergeDocument())
+        document->SetModified(false);
+    SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    SetCursor(previousCursor);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <windows.h>
+#include <commdlg.h>
+#include <richedit.h>
+
+#include <string>
+
+#include "framework/window.h"
+
+class ByteSink;
+
+// The merge editor's text: a rich-edit control (version 1) that the view
+// fills with RTF and saves as plain text. It tells its parent of changes
+// and of right clicks (WM_CONTEXTMENU with its own handle).
+class CMergeEditCtrl : public Window {
+public:
+    // Loads the rich-edit library once per run; false when it is missing.
+    static bool LoadLibraryOnce();
+
+    bool Create(HWND parent, UINT id, bool wordWrap);
+    void SetWordWrap(bool wordWrap);
+
+    // Streams text in (format SF_RTF or SF_TEXT) from a callback.
+    LONG StreamIn(UINT format, EDITSTREAM& stream);
+    // Streams the plain text out through sink; the stream's error is kept
+    // in dwError.
+    LONG StreamOutText(EDITSTREAM& stream);
+
+    CHARRANGE Selection() const;
+    void SetSelection(LONG start, LONG end);
+    bool HasSelection() const;
+    LONG TextLength() const;
+    int LineCount() const;
+    int LineFromChar(LONG position) const;
+    LONG LineIndex(int line) const;
+    int FirstVisibleLine() const;
+    void ScrollLines(int lines);
+    void ScrollCaret();
+    // The character format at the selection.
+    CHARFORMATA SelectionFormat() const;
+    // The first match of text in [from, to) (to -1: the end); false when none.
+    bool FindText(const std::string& text, DWORD flags, LONG from, LONG to, CHARRANGE& found) const;
+    void ReplaceSelection(const std::string& text, bool canUndo);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
