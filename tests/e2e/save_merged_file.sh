@@ -55,7 +55,8 @@ sleep 0.5
 windows_path() { echo "Z:${1//\//\\}"; }
 
 # save FILE BUTTON_ID OPENER...: runs the dialog that the command OPENER
-# opens, picks the line-ending button, types the name and saves.
+# opens, picks the line-ending button (none: the one it starts with), types
+# the name and saves.
 save() {
     local file=$1 button=$2
     shift 2
@@ -63,10 +64,21 @@ save() {
     local dialog
     dialog=$(e2e_wait_toplevel --title '^Save Merged File$' --class '#32770' --timeout 20)
     sleep 1
-    read -r bx by bw bh < <(rect_of_control "$button")
-    [ -n "${bw:-}" ] || e2e_fail "no button $button in the save dialog"
-    click_at $((bx + 6)) $((by + bh / 2))
-    e2e_screenshot "$E2E_SHOTS/save-merged-dialog-$button.png"
+    # The name the dialog suggests (its name field, control 1148).
+    local suggested deadline
+    deadline=$(e2e_deadline 5)
+    while :; do
+        suggested=$(e2e_windows lumaro.exe | awk -F'\t' '$4 == 1 && $5 == "Edit" && $8 == 1148 { print $9; exit }')
+        [ "$suggested" = "${SUGGESTED:-}" ] || ! e2e_before "$deadline" && break
+        sleep "$E2E_POLL"
+    done
+    e2e_assert_eq "${SUGGESTED:-}" "$suggested" "the suggested name"
+    if [ "$button" != none ]; then
+        read -r bx by bw bh < <(rect_of_control "$button")
+        [ -n "${bw:-}" ] || e2e_fail "no button $button in the save dialog"
+        click_at $((bx + 6)) $((by + bh / 2))
+        e2e_screenshot "$E2E_SHOTS/save-merged-dialog-$button.png"
+    fi
     e2e_key "$dialog" alt+n ctrl+a
     xdotool type --delay 20 -- "$(windows_path "$E2E_TMP/$file")"
     e2e_key "$dialog" Return
@@ -79,7 +91,12 @@ save() {
     sleep 0.5
 }
 
-# Ctrl+S (Save As) starts with CR LF (the first file's); LF is picked.
+# Ctrl+S (Save As) starts with CR LF, the first file's line end.
+save merged-initial.txt none e2e_key "$main" ctrl+s
+e2e_assert_eq "$(printf 'old first\r\nnew first\r\ncommon 1\r\ncommon 2\r\nremoved\r\ncommon 3\r\ncommon 4\r\nnew tail\r\n' | od -c)" \
+    "$(od -c <merged-initial.txt)" "the merged file saved with the first choice"
+
+# Again, with LF picked.
 save merged-lf.txt 1082 e2e_key "$main" ctrl+s
 e2e_assert_eq "$(printf 'old first\nnew first\ncommon 1\ncommon 2\nremoved\ncommon 3\ncommon 4\nnew tail\n' | od -c)" \
     "$(od -c <merged-lf.txt)" "the merged file saved with LF"
@@ -91,9 +108,9 @@ second_panel_save() {
     sleep 1
     xdotool key s
 }
-save merged-preserve.txt 1087 second_panel_save
+SUGGESTED=b.txt save merged-preserve.txt 1087 second_panel_save
 e2e_assert_eq "$(printf 'old first\r\nnew first\ncommon 1\r\ncommon 2\r\nremoved\r\ncommon 3\r\ncommon 4\r\nnew tail\n' | od -c)" \
     "$(od -c <merged-preserve.txt)" "the merged file saved with Preserve"
 # Nothing else is left beside them.
-e2e_assert_eq "a.txt b.txt merged-lf.txt merged-preserve.txt" "$(ls | sort | paste -sd' ')" "the folder's files"
+e2e_assert_eq "a.txt b.txt merged-initial.txt merged-lf.txt merged-preserve.txt" "$(ls | sort | paste -sd' ')" "the folder's files"
 e2e_log "screenshots: $E2E_SHOTS/save-merged-dialog-*.png"
