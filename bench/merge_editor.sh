@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The merge editor under Wine: the time to fill it from a 100,000-line
-# comparison (both sides of every block chosen, a change every 50 lines) and
-# to save that text with CR LF. Targets: fill under 2 s, save under 0.5 s.
+# comparison (the first file's side of every block chosen, a change every 50
+# lines) and to save that text with CR LF. Targets: fill under 2 s, save
+# under 0.5 s.
 #
 # Usage: bench/merge_editor.sh [runs] [lines]        (defaults 5, 100000)
 #   Builds Release x86_64 into build/medit-bench-win64 (BENCH_WIN_BUILD_DIR)
@@ -25,9 +26,7 @@ trap 'bench_stop_display; rm -f "$out" "$display_file"' EXIT
 bench_start_display "$display_file"
 export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
 /usr/lib/wine/wine64 "$build/bench/windows/merge_editor_bench.exe" "$runs" "$lines" | tr -d '\r' | tee "$out"
-awk '{ fill[NR] = $2; save[NR] = $4 }
-     END {
-       n = asort(fill); asort(save)
-       m = int((n + 1) / 2)
-       printf "median of %d runs: fill %.3f s (target 2 s), save %.3f s (target 0.5 s)\n", n, fill[m], save[m]
-     }' "$out"
+median() {  # column
+  awk -v c="$1" '{ print $c }' "$out" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+echo "median of $(wc -l <"$out") runs: fill $(median 2) s (target 2 s), save $(median 4) s (target 0.5 s)"

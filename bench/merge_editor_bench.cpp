@@ -31,8 +31,9 @@ public:
     CSettingsStore settings;
 };
 
-// Every 50th line differs, so that blocks of all kinds alternate; both
-// sides of every block are chosen.
+// Every 50th line differs, so that unchanged and changed blocks alternate;
+// the first file's side of every block is chosen, as a comparison's merge
+// selection starts.
 class BenchSource : public MergeEditorSource {
 public:
     explicit BenchSource(int lines)
@@ -45,7 +46,7 @@ public:
         results_.CompareTexts(DiffResults::Lines, 0, first_.data(), static_cast<uint32_t>(first_.size()),
                               second_.data(), static_cast<uint32_t>(second_.size()));
         selection_.sides[0].assign(results_.GetBlockCount(), 1);
-        selection_.sides[1].assign(results_.GetBlockCount(), 1);
+        selection_.sides[1].assign(results_.GetBlockCount(), 0);
     }
     const DiffResults* MergeResults() const override { return &results_; }
     const MergeSelection& ChosenBlocks() const override { return selection_; }
@@ -100,9 +101,9 @@ int main(int argc, char** argv)
         QueryPerformanceCounter(&filled);
         const bool ok = view->SaveTo(target, true);
         QueryPerformanceCounter(&saved);
-        const long long length = view->EditControl().TextLength();
-        std::printf("fill %.3f save %.3f (%lld characters%s)\n", Seconds(start, filled), Seconds(filled, saved), length,
-                    ok ? "" : ", save FAILED");
+        const std::string length = std::to_string(view->EditControl().TextLength());
+        std::printf("fill %.3f save %.3f (%s characters%s)\n", Seconds(start, filled), Seconds(filled, saved),
+                    length.c_str(), ok ? "" : ", save FAILED");
         std::fflush(stdout);
         frame->Destroy();
     }
