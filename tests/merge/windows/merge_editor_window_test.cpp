@@ -186,4 +186,22 @@ TEST_F(MergeEditorWindowTest, FindSearchesFromTheSelectionsEndThenFromTheStart)
     EXPECT_FALSE(view_->FindInText("zz", true, false));
 }
 
+// Hint 2 (options changed) takes MergeEditorWordWrap over: a long line
+// wraps in the window's width, or stays one line with a horizontal bar.
+TEST_F(MergeEditorWindowTest, WordWrapFollowsTheSettings)
+{
+    const std::string line = std::string(400, 'w') + "\r\n";
+    TextSource source(line, line);
+    view_->FillFromComparison(source);
+    CMergeEditCtrl& edit = view_->EditControl();
+    const int wrapped = edit.LineCount();
+    services_.settings.SetInteger(IntegerSlot::MergeEditorWordWrap, 0);
+    view_->OnUpdate(nullptr, 2);
+    EXPECT_LT(edit.LineCount(), wrapped);
+    EXPECT_NE(GetWindowLongPtrA(edit.Handle(), GWL_STYLE) & WS_HSCROLL, 0);
+    services_.settings.SetInteger(IntegerSlot::MergeEditorWordWrap, 1);
+    view_->OnUpdate(nullptr, 2);
+    EXPECT_EQ(edit.LineCount(), wrapped);
+}
+
 }  // namespace
