@@ -165,6 +165,7 @@ void CFileComparisonView::CreateSide(int side)
     historyButtons_[side]->Create(view, kHistoryButtonId + side, RECT{0, 0, 0, 0});
     historyButtons_[side]->SetImage(changeButtonImages_, 10, 7, kHistoryImage, true);
     fileNameFields_[side] = CreateField(view, kFileNameFieldId + side, titleFont_, 33);
+    fileNameTargets_[side].Attach(fileNameFields_[side]);
     lineNumberFields_[side] = CreateField(view, kLineNumberFieldId + side, titleFont_, 1);
 
     borders_[side] = std::make_unique<CFilePanelBorder>(*this, side);

@@ -9,6 +9,7 @@
 #include "file_compare/overview_strip_bitmaps.h"
 #include "file_compare/view_layout.h"
 #include "framework/view.h"
+#include "shell/common/edit_field_drop_target.h"
 
 class CBrowseButton;
 class CFileComparisonDoc;
@@ -121,6 +122,8 @@ private:
     std::unique_ptr<CFilePanelBorder> borders_[2];
     std::unique_ptr<CFilePanel> panels_[2];
     HWND fileNameFields_[2] = {nullptr, nullptr};
+    // The name fields take dropped names and move by path components.
+    CEditFieldDropTarget fileNameTargets_[2];
     HWND lineNumberFields_[2] = {nullptr, nullptr};
     std::unique_ptr<CBrowseButton> browseButtons_[2];
     std::unique_ptr<CBrowseButton> historyButtons_[2];

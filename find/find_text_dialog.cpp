@@ -58,6 +58,7 @@ bool CFindTextDialog::OnInitDialog()
 {
     CLumaroModalDialog::OnInitDialog();
     FillHistoryCombo(Item(IDC_FIND_TEXT), *settings_, kFindHistory);
+    AcceptDrops(0, Item(IDC_FIND_TEXT));
     return true;
 }
 
@@ -85,6 +86,12 @@ bool CFindTextDialog::RunSink(bool (CFindTextSink::*operation)(CFindTextDialog&)
 
 bool CFindTextDialog::OnCommand(WORD id, WORD code, HWND control)
 {
+    if (code == CBN_DROPDOWN) {
+        for (CComboBoxDropTarget& combo : combos_)
+            if (combo.Handle() == control)
+                combo.OnDropDown();
+        return true;
+    }
     if (id == IDOK) {
         // Enter reaches a disabled default button too.
         if (IsWindowEnabled(Item(IDOK)) && ExchangeOut() && RunSink(&CFindTextSink::Find))
@@ -96,6 +103,10 @@ bool CFindTextDialog::OnCommand(WORD id, WORD code, HWND control)
 
 INT_PTR CFindTextDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
 {
+    // The drop targets go with the controls they were registered on.
+    if (message == WM_DESTROY)
+        for (CComboBoxDropTarget& combo : combos_)
+            combo.Detach();
     if (message == WM_HELP && lParam)
         handled = OnHelpRequest(*reinterpret_cast<const HELPINFO*>(lParam));
     else if (message == WM_CONTEXTMENU)

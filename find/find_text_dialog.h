@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "shell/common/combo_box_drop_target.h"
 #include "shell/common/modal_dialogs.h"
 
 class CFindTextSink;
@@ -61,6 +62,9 @@ protected:
     // returning false leaves them to the dialog manager.
     virtual bool OnHelpRequest(const HELPINFO& info);
     virtual bool OnContextMenuHelp(HWND clicked, POINT screenPoint);
+    // Lets the combo box take dropped text and names (0 the find combo,
+    // 1 the replacement combo).
+    void AcceptDrops(int combo, HWND control) { combos_[combo].Attach(control); }
 
 private:
     CFindTextSink* sink_;
@@ -68,6 +72,7 @@ private:
     int matchCase_ = 0;
     int wholeWord_ = 0;
     unsigned char selectionUnavailable_ = 0;
+    CComboBoxDropTarget combos_[2];
 };
 
 // Runs the Find dialog on `sink` with match case and whole word loaded from

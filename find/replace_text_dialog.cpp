@@ -19,6 +19,7 @@ bool CReplaceTextDialog::OnInitDialog()
 {
     const bool result = CFindTextDialog::OnInitDialog();
     FillHistoryCombo(Item(IDC_REPLACE_TEXT), Settings(), kReplaceHistory);
+    AcceptDrops(1, Item(IDC_REPLACE_TEXT));
     if (SelectionUnavailable())
         EnableWindow(Item(IDC_REPLACE_SELECTION), FALSE);
     return result;

@@ -121,6 +121,7 @@ void CFolderComparisonView::CreateFieldAndButtons(int side)
     SendMessageA(fields_[side], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageA(fields_[side], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                  MAKELONG(kFolderFieldLeftMargin, kFolderFieldRightMargin));
+    fieldTargets_[side].Attach(fields_[side]);
     AddButtonToolTip(toolTip_, view, browseButtons_[side]->Handle(), IDS_BROWSE_FOR_FOLDER);
     AddButtonToolTip(toolTip_, view, historyButtons_[side]->Handle(), IDS_DISPLAY_HISTORY);
 }

@@ -10,6 +10,7 @@
 #include "folder_compare/folder_list_box_sink.h"
 #include "folder_compare/folder_view_layout.h"
 #include "framework/view.h"
+#include "shell/common/edit_field_drop_target.h"
 #include "shell/jobs/job_owner.h"
 
 class CBrowseButton;
@@ -146,6 +147,8 @@ private:
 
     std::unique_ptr<CFolderListBox> list_;
     HWND fields_[2] = {nullptr, nullptr};
+    // The folder fields take dropped names and move by path components.
+    CEditFieldDropTarget fieldTargets_[2];
     std::unique_ptr<CBrowseButton> browseButtons_[2];
     std::unique_ptr<CBrowseButton> historyButtons_[2];
     HIMAGELIST buttonImages_ = nullptr;
