@@ -11,15 +11,9 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 
-// Creation, the image strip, the message dispatch, size and the scroll bar,
+// Creation, the message dispatch, size and the scroll bar,
 // and the operations the view calls. Painting and input live in
 // folder_list_box_painting.cpp and folder_list_box_input.cpp.
-
-namespace {
-
-constexpr COLORREF kImageMaskColour = RGB(0, 255, 0);
-
-}  // namespace
 
 constexpr char CFolderListBox::kClassName[];
 
@@ -33,8 +27,6 @@ CFolderListBox::~CFolderListBox()
     }
     // The rows go before the window, so that nothing draws a deleted row.
     model_.Clear();
-    if (images_)
-        ImageList_Destroy(images_);
 }
 
 bool CFolderListBox::RegisterWindowClass()
@@ -57,12 +49,7 @@ bool CFolderListBox::Create(HWND parent, const RECT& rect)
 {
     if (!RegisterWindowClass())
         return false;
-    if (!images_) {
-        images_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_FOLDER_LIST_IMAGES),
-                                       folder_list::kImageSize, 0, kImageMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
-        if (images_)
-            ImageList_SetBkColor(images_, CLR_NONE);
-    }
+    images_.Load();
     return Window::Create(WS_EX_CLIENTEDGE, kClassName, "",
                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | WS_CLIPSIBLINGS, rect.left, rect.top,
                           rect.right - rect.left, rect.bottom - rect.top, parent,

@@ -6,6 +6,7 @@
 #include "folder_compare/folder_list_box_sink.h"
 #include "folder_compare/folder_list_controller.h"
 #include "folder_compare/folder_list_geometry.h"
+#include "folder_compare/folder_list_images.h"
 #include "folder_compare/folder_results_model.h"
 #include "framework/window.h"
 #include "shell/common/idle_handler.h"
@@ -121,8 +122,8 @@ private:
     FolderResultsModel model_;
     FolderListController controller_;
     CFolderListBoxSink* sink_ = nullptr;
-    HFONT font_ = nullptr;  // not owned
-    HIMAGELIST images_ = nullptr;
+    HFONT font_ = nullptr;             // not owned
+    mutable FolderListImages images_;  // drawn from while painting
     int width_ = 0;
     int height_ = 0;
     bool focused_ = false;

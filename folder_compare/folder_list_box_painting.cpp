@@ -89,14 +89,11 @@ void CFolderListBox::DrawHalf(HDC dc, const FileNode* row, int side, int top, bo
     // Deep rows stay inside their half.
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, columns.left, top, columns.right, top + kRowHeight);
-    if (images_) {
-        for (const folder_list::PlacedImage& image : folder_list::TreeLineImages(item, !real, columns.treeX))
-            ImageList_Draw(images_, image.image, dc, image.x, top, ILD_TRANSPARENT);
-    }
+    for (const folder_list::PlacedImage& image : folder_list::TreeLineImages(item, !real, columns.treeX))
+        images_.Draw(dc, image.image, image.x, top);
     if (real && item) {
         const int icon = folder_list::IconImage(*item, row->IsExpanded(), row->IsRevealed());
-        if (images_ && icon >= 0)
-            ImageList_Draw(images_, icon, dc, columns.iconX, top, ILD_TRANSPARENT);
+        images_.Draw(dc, icon, columns.iconX, top);
         DrawLabel(dc, *item, columns, top, selected, focused);
     }
     RestoreDC(dc, saved);
