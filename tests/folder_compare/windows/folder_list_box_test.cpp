@@ -393,15 +393,20 @@ TEST_F(FolderListBoxTest, DraggingSelectsAndScrollsWhileTheMouseIsHeldOutside)
     EXPECT_EQ(model.GetAnchorIndex(), 13);
 }
 
+// Closes the menu that is open; a timer procedure, which on 32-bit Windows
+// must keep the system's calling convention.
+static void CALLBACK CloseMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
 TEST_F(FolderListBoxTest, ContextMenuSelectsTheClickedRowAndPicksTheSidesMenu)
 {
     AddRows(FolderListTestTree::FlatFiles(5));
     Key(VK_DOWN, true);  // rows 0 and 1
     // The menu closes itself shortly after it opens.
-    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        EndMenu();
-    });
+    SetTimer(nullptr, 0, 200, &CloseMenu);
     auto openAt = [this](int x, int y) {
         POINT point{x, y};
         ClientToScreen(list_.Handle(), &point);
@@ -413,10 +418,7 @@ TEST_F(FolderListBoxTest, ContextMenuSelectsTheClickedRowAndPicksTheSidesMenu)
     EXPECT_EQ(lastMenuCopyCommand, static_cast<UINT>(ID_FOLDER_COPY_TO_RIGHT));
     EXPECT_EQ(list_.Model().GetSelectedShownRows(), (std::vector<Row*>{rows_[0], rows_[1]}));
 
-    SetTimer(nullptr, 0, 200, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        EndMenu();
-    });
+    SetTimer(nullptr, 0, 200, &CloseMenu);
     openAt(Width() - 60, 3 * 16 + 8);  // an unselected row in the second half
     EXPECT_EQ(lastMenuCopyCommand, static_cast<UINT>(ID_FOLDER_COPY_TO_LEFT));
     EXPECT_EQ(list_.Model().GetSelectedShownRows(), std::vector<Row*>{rows_[3]});
