@@ -3,21 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/file_drop_target.h"
-
-class CComboBoxDropTarget::CDropTarget : public FileDropTarget {
-public:
-    explicit CDropTarget(HWND combo) : combo_(combo) {}
-
-protected:
-    bool TakesText() const override { return true; }
-    void OnDropText(const std::string& firstLine) override { SetWindowTextA(combo_, firstLine.c_str()); }
-    void OnDropFiles(const std::vector<std::string>& names) override { SetWindowTextA(combo_, names.front().c_str()); }
-    DWORD FileDropEffect() const override { return DROPEFFECT_NONE; }
-
-private:
-    HWND combo_;
-};
+#include "shell/common/field_text_drop_target.h"
 
 CComboBoxDropTarget::~CComboBoxDropTarget()
 {
@@ -29,7 +15,7 @@ bool CComboBoxDropTarget::Attach(HWND combo)
     if (combo_ || !combo)
         return false;
     combo_ = combo;
-    target_ = new CDropTarget(combo);
+    target_ = new FieldTextDropTarget(combo);
     return target_->Register(combo);
 }
 

@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <ole2.h>
 
+class FieldTextDropTarget;
+
 // A combo box of the find and replace dialogs that takes the first line of
 // text dragged from another program, or the first name dragged from the
 // shell, as its text, and whose drop-down list scrolls sideways to show
@@ -24,8 +26,6 @@ public:
     void OnDropDown();
 
 private:
-    class CDropTarget;
-
     HWND combo_ = nullptr;
-    CDropTarget* target_ = nullptr;
+    FieldTextDropTarget* target_ = nullptr;
 };

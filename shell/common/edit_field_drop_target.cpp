@@ -5,25 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/file_drop_target.h"
+#include "shell/common/field_text_drop_target.h"
 #include "shell/common/path_component_stops.h"
-
-// Takes dropped names and text for one field.
-class CEditFieldDropTarget::CDropTarget : public FileDropTarget {
-public:
-    explicit CDropTarget(HWND field) : field_(field) {}
-
-protected:
-    bool TakesText() const override { return true; }
-    void OnDropText(const std::string& firstLine) override { SetWindowTextA(field_, firstLine.c_str()); }
-    // Only the first name is taken: the source is told nothing was done
-    // with its files.
-    void OnDropFiles(const std::vector<std::string>& names) override { SetWindowTextA(field_, names.front().c_str()); }
-    DWORD FileDropEffect() const override { return DROPEFFECT_NONE; }
-
-private:
-    HWND field_;
-};
 
 namespace {
 
@@ -56,7 +39,7 @@ bool CEditFieldDropTarget::Attach(HWND edit)
     if (!SetWindowSubclass(edit, &CEditFieldDropTarget::FieldProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)))
         return false;
     edit_ = edit;
-    target_ = new CDropTarget(edit);
+    target_ = new FieldTextDropTarget(edit);
     // Without OLE (a failed registration) the field still edits and moves.
     target_->Register(edit);
     return true;

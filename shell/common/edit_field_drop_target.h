@@ -2,7 +2,7 @@
 #include <windows.h>
 #include <ole2.h>
 
-class FileDropTarget;
+class FieldTextDropTarget;
 
 // A file or folder name field (an edit control its view made) that takes a
 // name dragged from the shell, or the first line of text dragged from
@@ -24,15 +24,13 @@ public:
     IDropTarget* DropTarget() const;
 
 private:
-    class CDropTarget;
-
     static LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR self);
     void MoveByComponent(bool right, bool extend);
     void Detach();
 
     HWND edit_ = nullptr;
-    CDropTarget* target_ = nullptr;
+    FieldTextDropTarget* target_ = nullptr;
     // The selection the last move made: anchor, and caret at the moving end.
     size_t lastAnchor_ = 0;
     size_t lastCaret_ = 0;
