@@ -85,11 +85,10 @@ private:
     bool StopRequested() { return stopSignal_.IsSet(); }
     bool StopRequestedNow() { return stopSignal_.IsSetNow(); }
 
-    // One side's listing: relative paths and what the listing told of each.
-    // A search returns an entry's size and times with its name, so the
-    // comparison need not look at every entry again.
+    // What one side's listing told of each entry (the paths themselves
+    // stay in the matching). A search returns an entry's size and times
+    // with its name, so the comparison need not look at every entry again.
     struct Listing {
-        std::vector<std::string> paths;
         std::vector<EntryInfo> infos;
         // The folders of this side that could not be listed.
         UnreadFolders unread;
@@ -97,7 +96,7 @@ private:
 
     // What the comparison job keeps of one side while its listing runs.
     struct Side {
-        Listing listing;  // paths stay in the matching; only the infos are here
+        Listing listing;
         bool ended = false;
         std::vector<FolderFailure> failures;  // of the listing, told first
     };
