@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "file_compare/print_line_wrap.h"
+#include "file_compare/print_pagination.h"
+#include "foundation/print_page_geometry.h"
+
+namespace {
+
+// A font of one unit per character: `width` characters fit a column.
+PrintTextFit FixedFit(int width)
+{
+    return [width](const std::string& text, uint32_t start) {
+        return std::min(width, static_cast<int>(text.size() - start));
+    };
+}
+
+struct WrapCase {
+    const char* what;
+    std::string text;
+    int wrap;
+    int width;
+    std::vector<uint32_t> starts;
+};
+
+TEST(WrapPrintLine, CutsLinesIntoPieces)
+{
+    const int word = kPrintWrapLines;
+    const int character = kPrintWrapLines | kPrintWrapByCharacter;
+    const WrapCase cases[] = {
+        {"a line exactly the column width", "abcdefghij", word, 10, {0}},
+        {"wrapping off", "abcdefghijklmnop qrs", 0, 10, {0}},
+        {"by character", "abcdefghijklmnopqrstuvw", character, 10, {0, 10, 20}},
+        {"by word: after a space, at the next word", "hello world  again", word, 10, {0, 6, 13}},
+        {"a word longer than the column runs to the next space", "abcdefghijklmno pq", word, 10, {0, 16}},
+        {"a word longer than the column with no later space", "abcdefghijklmnop", word, 10, {0, 10}},
+        {"only spaces before the break", "   abcdefghijklmn", word, 10, {0, 10}},
+        {"a column narrower than a character", "abc", character, 0, {0, 1, 2}},
+    };
+    for (const WrapCase& c : cases)
+        EXPECT_EQ(c.starts, WrapPrintLine(c.text, c.wrap, FixedFit(c.width))) << c.what;
+
+    // A failed measurement leaves the rest of the line in one piece.
+    EXPECT_EQ(std::vector<uint32_t>{0},
+              WrapPrintLine("abcdefghijklmnop", word, [](const std::string&, uint32_t) { return -1; }));
+}
+
+TEST(PrintPageGeometry, MapsThePrinterToScreenUnitsInsideTheMargins)
+{
+    PrintResolution resolution;
+    resolution.printerWidth = 4800;  // 8 by 11 inches at 600 dots per inch
+    resolution.printerHeight = 6600;
+    PrintMargins inches{1.0, 0.5, 1.0, 2.0, 0};
+    const PrintPageGeometry page = ComputePrintPageGeometry(resolution, inches);
+    EXPECT_EQ(768, page.width);
+    EXPECT_EQ(1056, page.height);
+    EXPECT_EQ(96, page.margins.left);
+    EXPECT_EQ(720, page.margins.right);
+    EXPECT_EQ(96, page.margins.top);
+    EXPECT_EQ(864, page.margins.bottom);
+
+    PrintMargins centimetres{2.54, 1.27, 2.54, 5.08, 1};
+    const PrintPageGeometry same = ComputePrintPageGeometry(resolution, centimetres);
+    EXPECT_EQ(page.margins.left, same.margins.left);
+    EXPECT_EQ(page.margins.right, same.margins.right);
+    EXPECT_EQ(page.margins.bottom, same.margins.bottom);
+}
+
+TEST(PrintColumns, SplitTheTextAreaAroundTheGutter)
+{
+    const PrintColumns plain = ComputePrintColumns(PrintRect{10, 0, 342, 100}, false, 150);
+    EXPECT_EQ(160, plain.middle);
+    EXPECT_EQ(192, plain.SecondLeft());
+    EXPECT_EQ(150, plain.TextWidth(0));
+    EXPECT_EQ(150, plain.TextWidth(1));
+    const PrintColumns numbered = ComputePrintColumns(PrintRect{10, 0, 342, 100}, true, 150);
+    EXPECT_EQ(48, numbered.numberRoom);
+    EXPECT_EQ(102, numbered.TextWidth(0));
+}
+
+class FilePrintPaginationTest : public ::testing::Test {
+protected:
+    // Lines of each side, made by the blocks below.
+    std::vector<std::string> lines[2];
+
+    void Paginate(const std::vector<PrintBlock>& blocks, int rowsPerPage, int width, int wrap)
+    {
+        const uint32_t counts[2] = {static_cast<uint32_t>(lines[0].size()), static_cast<uint32_t>(lines[1].size())};
+        PrintColumns columns;
+        columns.right = 2 * width + PrintColumns::kGutter;
+        columns.middle = width;
+        pagination.Paginate(
+            blocks, counts, rowsPerPage, columns, wrap, [this](int side, uint32_t line) { return lines[side][line]; },
+            [](PrintBlockKind, const std::string& text, uint32_t start, int w) {
+                return std::min(w, static_cast<int>(text.size() - start));
+            });
+    }
+
+    std::vector<std::string> RowsOfPage(size_t record)
+    {
+        std::vector<std::string> rows;
+        pagination.ForEachRowOfPage(record, [&](const PrintRow& row, int) {
+            std::string text;
+            for (int side = 0; side < 2; ++side) {
+                if (side)
+                    text += "|";
+                if (row.hasPiece[side])
+                    text += lines[side][row.line[side]].substr(row.pieceStart[side],
+                                                               row.pieceEnd[side] - row.pieceStart[side]);
+            }
+            rows.push_back(text);
+        });
+        return rows;
+    }
+
+    FilePrintPagination pagination;
+};
+
+TEST_F(FilePrintPaginationTest, BlocksFlowOverPagesAndOnlyChangedPagesCount)
+{
+    lines[0] = {"a", "b", "c", "x1", "x2", "d", "e", "f", "g"};
+    lines[1] = {"a", "b", "c", "y1", "y2", "y3", "new", "d", "e", "f", "g"};
+    const std::vector<PrintBlock> blocks = {
+        {{0, 0}, {3, 3}, PrintBlockKind::Unchanged},
+        {{3, 3}, {2, 3}, PrintBlockKind::Changed},
+        {{5, 6}, {0, 1}, PrintBlockKind::Inserted},
+        {{5, 7}, {4, 4}, PrintBlockKind::Unchanged},
+    };
+    Paginate(blocks, 4, 10, kPrintWrapLines);
+
+    ASSERT_EQ(3u, pagination.PageCount());
+    EXPECT_EQ(2u, pagination.ChangedPageCount());
+    EXPECT_EQ((std::vector<std::string>{"a|a", "b|b", "c|c", "x1|y1"}), RowsOfPage(0));
+    // The changed block crosses the page: the shorter side leaves its column empty.
+    EXPECT_EQ((std::vector<std::string>{"x2|y2", "|y3", "|new", "d|d"}), RowsOfPage(1));
+    EXPECT_EQ((std::vector<std::string>{"e|e", "f|f", "g|g"}), RowsOfPage(2));
+
+    const PrintPageRecord& second = pagination.Pages()[1];
+    EXPECT_EQ(1u, second.block);
+    EXPECT_EQ(1u, second.pair);
+    EXPECT_EQ(4u, second.line[0]);
+    EXPECT_EQ(4u, second.line[1]);
+
+    // The changed block's bracket covers only the rows of its own lines.
+    const PrintBlockRows& changed = pagination.BlockRows()[1];
+    EXPECT_EQ(3u, changed.start);
+    EXPECT_EQ(2u, changed.count[0]);
+    EXPECT_EQ(3u, changed.count[1]);
+    const PrintBlockRows& inserted = pagination.BlockRows()[2];
+    EXPECT_EQ(6u, inserted.start);
+    EXPECT_EQ(0u, inserted.count[0]);
+    EXPECT_EQ(1u, inserted.count[1]);
+
+    // Pages with changes only: numbered over the pages that show a change.
+    EXPECT_EQ(0, pagination.RecordForPage(1, true));
+    EXPECT_EQ(1, pagination.RecordForPage(2, true));
+    EXPECT_EQ(-1, pagination.RecordForPage(3, true));
+    EXPECT_EQ(2, pagination.RecordForPage(3, false));
+}
+
+TEST_F(FilePrintPaginationTest, AWrappedLineContinuesOnTheNextPageWhereItBroke)
+{
+    lines[0] = {"0123456789abcdefghijKLMNO"};
+    lines[1] = {"short"};
+    Paginate({{{0, 0}, {1, 1}, PrintBlockKind::Changed}}, 2, 10, kPrintWrapLines | kPrintWrapByCharacter);
+
+    ASSERT_EQ(2u, pagination.PageCount());
+    const PrintPageRecord& second = pagination.Pages()[1];
+    EXPECT_EQ(2u, second.rowInPair);
+    EXPECT_EQ(2u, second.piece[0]);
+    EXPECT_EQ(20u, second.offset[0]);
+    EXPECT_EQ(0u, second.piece[1]);  // only the first side continues
+    EXPECT_EQ(0u, second.offset[1]);
+    EXPECT_EQ((std::vector<std::string>{"0123456789|short", "abcdefghij|"}), RowsOfPage(0));
+    EXPECT_EQ((std::vector<std::string>{"KLMNO|"}), RowsOfPage(1));
+    EXPECT_EQ(3u, pagination.BlockRows()[0].count[1]);  // the pair's rows all carry the second line
+}
+
+TEST_F(FilePrintPaginationTest, TwoEmptyFilesStillPrintOnePage)
+{
+    Paginate({}, 10, 10, 0);
+    EXPECT_EQ(1u, pagination.PageCount());
+    EXPECT_EQ(0u, pagination.ChangedPageCount());
+    EXPECT_EQ(0, pagination.RecordForPage(1, true));
+    EXPECT_TRUE(RowsOfPage(0).empty());
+}
+
+TEST(PrintLinkingFigure, BoxesEachSideAndJoinsThemAcrossTheGutter)
+{
+    PrintColumns columns;
+    columns.left = 10;
+    columns.middle = 100;
+    columns.right = 200;
+    PrintBlockRows rows;
+    rows.start = 12;
+    rows.count[0] = 2;
+    rows.count[1] = 0;  // inserted on the other side: a tick
+    const PrintLinkingFigure figure = ComputePrintLinkingFigure(rows, 10, 20, columns, 50);
+    EXPECT_EQ(10, figure.first[0].x);
+    EXPECT_EQ(90, figure.first[0].y);
+    EXPECT_EQ(104, figure.first[1].x);
+    EXPECT_EQ(129, figure.first[2].y);
+    EXPECT_EQ(9, figure.first[3].x);
+    EXPECT_EQ(90, figure.second[0].y);
+    EXPECT_EQ(90, figure.second[2].y);
+    EXPECT_EQ(127, figure.second[1].x);
+    EXPECT_EQ(104, figure.join[0].x);
+    EXPECT_EQ(109, figure.join[0].y);
+    EXPECT_EQ(90, figure.join[1].y);
+}
+
+}  // namespace
