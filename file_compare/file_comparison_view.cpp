@@ -13,8 +13,9 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
+#include "shell/common/button_tool_tip.h"
 #include "shell/common/change_button.h"
-#include "shell/common/field_helpers.h"
+#include "shell/common/history_fields.h"
 
 namespace {
 
@@ -279,7 +280,7 @@ void CFileComparisonView::OnUpdate(View*, long hint)
         Layout();
         panels_[0]->MoveToBlock(+1, false, false);
         for (int side = 0; side < 2; ++side)
-            WritableSettings().AddToHistory(FileHistoryList(side), WindowText(fileNameFields_[side]).c_str());
+            AddFieldToHistory(fileNameFields_[side], WritableSettings(), FileHistoryList(side));
         if (focusPanelWhenCompared_ && results) {
             // Taken now from a field of this view, or when the view next gets
             // the focus: it never jumps out of another window.

@@ -105,7 +105,7 @@ private:
     void MoveFocus(bool forward);
     void OpenFile(int side);
     void ShowHistoryMenu(int side);
-    void PickHistoryEntry(int entry);
+    void PickHistoryEntry(UINT command);
     void Swap();
     void SetMergeBytes(int side, int mode);
     bool MergingAvailable() const;

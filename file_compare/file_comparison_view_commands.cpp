@@ -14,7 +14,7 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
-#include "shell/common/field_helpers.h"
+#include "shell/common/history_fields.h"
 #include "shell/common/open_file_prompt.h"
 
 // The view's keys (Enter, Tab, Shift+Tab), its commands and their enabled and
@@ -130,10 +130,11 @@ void CFileComparisonView::ShowHistoryMenu(int side)
                       GetAncestor(Handle(), GA_ROOT));
 }
 
-void CFileComparisonView::PickHistoryEntry(int entry)
+void CFileComparisonView::PickHistoryEntry(UINT command)
 {
     const int side = historyMenuSide_;
-    std::string text = Settings().GetString(HistoryEntry(FileHistoryList(side), entry)).c_str();
+    const std::string text =
+        HistoryEntryForCommand(Settings(), FileHistoryList(side), 1, ID_PICK_FILE_HISTORY_FIRST, command);
     if (!text.empty())
         SetWindowTextA(fileNameFields_[side], text.c_str());
 }
@@ -187,7 +188,7 @@ bool CFileComparisonView::OnCommand(UINT id)
     if (OnSaveCommand(id))
         return true;
     if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST) {
-        PickHistoryEntry(static_cast<int>(id - ID_PICK_FILE_HISTORY_FIRST) + 1);
+        PickHistoryEntry(id);
         return true;
     }
     switch (id) {

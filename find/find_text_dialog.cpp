@@ -1,13 +1,13 @@
 #include "find/find_text_dialog.h"
 
 #include "find/find_text_sink.h"
-#include "find/history_combo.h"
 #include "find/wait_cursor.h"
 #include "foundation/kx_exceptions.h"
 #include "framework/data_exchange.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
+#include "shell/common/history_fields.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "find/replace_text_dialog.h"
 
 #include "find/find_text_sink.h"
-#include "find/history_combo.h"
 #include "framework/data_exchange.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/history_fields.h"
 
 CReplaceTextDialog::CReplaceTextDialog(HWND parent, CFindTextSink* sink, CSettingsStore* settings)
     : CFindTextDialog(IDD_REPLACE_TEXT, parent, sink, settings)

@@ -17,7 +17,8 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
-#include "shell/common/field_helpers.h"
+#include "shell/common/button_tool_tip.h"
+#include "shell/common/history_fields.h"
 
 namespace {
 
@@ -98,8 +99,10 @@ int CFolderComparisonView::OnCreate()
     list_->SetShowTimestamps(Settings().GetInteger(IntegerSlot::ShowFileTimestamps) != 0);
     for (int side = 0; side < 2; ++side)
         CreateFieldAndButtons(side);
-    SetWindowTextA(fields_[0], kFirstFolderPlaceholder);
-    SetWindowTextA(fields_[1], kSecondFolderPlaceholder);
+    // A new window starts on the folders last compared; the document's own
+    // folders, when it has any, replace them with the first update.
+    for (int side = 0; side < 2; ++side)
+        SetFieldFromHistory(fields_[side], Settings(), FolderHistoryList(side));
     return 0;
 }
 

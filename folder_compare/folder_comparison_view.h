@@ -137,7 +137,7 @@ private:
     void MoveFocus(bool forward);
     void Browse(int side);
     void ShowHistoryMenu(int side);
-    void PickHistoryEntry(int entry);
+    void PickHistoryEntry(UINT command);
     void HideSelected();
     void ToggleShowMode(bool& mode);
     void CopySelected(int sourceSide);

@@ -21,7 +21,7 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
-#include "shell/common/field_helpers.h"
+#include "shell/common/history_fields.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ bool CFolderComparisonView::OnCommand(UINT id)
     default: break;
     }
     if (id >= ID_PICK_FOLDER_HISTORY_FIRST && id <= ID_PICK_FOLDER_HISTORY_LAST) {
-        PickHistoryEntry(static_cast<int>(id - ID_PICK_FOLDER_HISTORY_FIRST));
+        PickHistoryEntry(id);
         return true;
     }
     return false;
@@ -347,7 +347,7 @@ void CFolderComparisonView::SaveHistories()
 {
     for (int side = 0; side < 2; ++side) {
         if (fields_[side])
-            Settings().AddToHistory(FolderHistoryList(side), WindowText(fields_[side]).c_str());
+            AddFieldToHistory(fields_[side], Settings(), FolderHistoryList(side));
     }
 }
 
@@ -417,9 +417,10 @@ void CFolderComparisonView::ShowHistoryMenu(int side)
                       historyButtons_[side]->Handle(), GetAncestor(Handle(), GA_ROOT));
 }
 
-void CFolderComparisonView::PickHistoryEntry(int entry)
+void CFolderComparisonView::PickHistoryEntry(UINT command)
 {
-    const std::string text = Settings().GetString(HistoryEntry(FolderHistoryList(historySide_), entry)).c_str();
+    const std::string text =
+        HistoryEntryForCommand(Settings(), FolderHistoryList(historySide_), 0, ID_PICK_FOLDER_HISTORY_FIRST, command);
     if (!text.empty())
         SetWindowTextA(fields_[historySide_], text.c_str());
 }
