@@ -28,16 +28,19 @@ UINT_PTR CALLBACK TitleHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-bool ChooseColour(COLORREF& colour, UINT titleStringId, HWND owner)
+bool ChooseColour(COLORREF& colour, UINT titleStringId, HWND owner, UINT templateId)
 {
-    // The system's own dialog template: the program has no copy of it, and
-    // the standard one carries every control the dialog expects.
     CHOOSECOLORA options{};
     options.lStructSize = sizeof(options);
     options.hwndOwner = owner;
     options.rgbResult = colour;
     options.lpCustColors = customColours;
     options.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    if (templateId) {
+        options.Flags |= CC_ENABLETEMPLATE;
+        options.hInstance = reinterpret_cast<HWND>(GetModuleHandleA(nullptr));
+        options.lpTemplateName = MAKEINTRESOURCEA(templateId);
+    }
     options.lCustData = static_cast<LPARAM>(titleStringId);
     options.lpfnHook = TitleHook;
     if (!ChooseColorA(&options))

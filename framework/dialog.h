@@ -59,8 +59,14 @@ protected:
     virtual INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     virtual void DoDataExchange(DataExchange& dx);
 
-private:
+    // The dialog window from its initialisation to its end; also for dialogs
+    // that the system creates for us (property pages), which Handle() never
+    // sees.
+    HWND DialogWindow() const { return dialog_; }
+    // The procedure of every dialog; WM_INITDIALOG's lParam is the object.
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
     INT_PTR Dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Bind(HWND hwnd);
     void Unbind();

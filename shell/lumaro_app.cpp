@@ -20,6 +20,7 @@
 #include "framework/view.h"
 #include "merge/file_merge_doc.h"
 #include "merge/file_merge_view.h"
+#include "options/sheet/properties.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/common/thread_idle_timer.h"
@@ -502,6 +503,12 @@ void CLumaroApp::ShowAboutBox()
     about.DoModal();
 }
 
+void CLumaroApp::ShowOptions()
+{
+    if (RunOptionsSheet(settings_, MainWindow() ? MainWindow()->Handle() : nullptr, optionsStartPage_))
+        NotifySettingsChanged();
+}
+
 void CLumaroApp::CloseAllFileWindows()
 {
     for (const auto& docTemplate : Templates()) {
@@ -522,6 +529,11 @@ bool CLumaroApp::OnCommand(UINT id)
     case ID_HELP_PRODUCT_HOME_PAGE: OpenWebPage(kProductHomePage); return true;
     case ID_HELP_PATCHES_AND_UPGRADES: OpenWebPage(kPatchesPage); return true;
     case ID_APP_ABOUT: ShowAboutBox(); return true;
+    case ID_PANEL_OPTIONS:
+    case ID_VIEW_OPTIONS:
+        if (optionsAvailable_)
+            ShowOptions();
+        return true;
     case ID_APP_EXIT:
         if (mainFrame_)
             PostMessageA(mainFrame_->Handle(), WM_CLOSE, 0, 0);
@@ -544,6 +556,8 @@ bool CLumaroApp::OnUpdateCommand(CommandState& state)
     case ID_HELP_PATCHES_AND_UPGRADES:
     case ID_APP_ABOUT:
     case ID_APP_EXIT: return true;
+    case ID_PANEL_OPTIONS:
+    case ID_VIEW_OPTIONS: state.Enable(optionsAvailable_); return true;
     case ID_FILE_PRINT_SETUP:
     case ID_INDICATOR_LINE: state.Enable(false); return true;
     default: break;

@@ -84,6 +84,7 @@ private:
     void ShowHelpContents();
     void OpenWebPage(const char* address);
     void ShowAboutBox();
+    void ShowOptions();
     void CloseAllFileWindows();
 
     CSettingsStore settings_;
@@ -96,6 +97,8 @@ private:
     bool windowsNT_ = true;
     long commonControlsVersion_ = -1;
     bool optionsAvailable_ = true;
+    // The options page to open first, for the rest of the run.
+    int optionsStartPage_ = 0;
     UINT messageBoxHelpContext_ = 0;
     int disableCounter_ = 0;
     // A comparison's message that arrives while start-up has not shown the

@@ -5,10 +5,13 @@ Reads the layer table of README.md (section "Layers") and every
 `#include "..."` of the sources, tests, benchmarks and tools, and fails,
 naming the file and the include, when
 - an include does not name a file from the repository's root, or
-- a folder includes from a folder that its row of the table does not allow.
+- a folder includes from a folder that its row of the table does not allow, or
+- a row of the table allows a layer that is not below it (a smaller number),
+  which would let two layers include from each other.
 
 A file belongs to the deepest folder of the table that holds it (engine/jobs
-before engine). Folders outside the table (tests, tools, bench) may include
+before engine), so a folder inside a low layer may be a layer far above it
+(options/sheet above shell/common, while options sits below the framework). Folders outside the table (tests, tools, bench) may include
 from any layer; no layer may include from them.
 """
 import argparse
@@ -23,8 +26,10 @@ ROW = re.compile(r"^\|\s*(\d+)\s*\|\s*`([^`]+)`\s*\|[^|]*\|([^|]*)\|\s*$")
 
 
 def read_table(readme):
-    """{folder: set of folders it may include}, from the README's table."""
+    """{folder: set of folders it may include} and {folder: layer number},
+    from the README's table."""
     allowed = {}
+    numbers = {}
     in_section = False
     with open(readme, encoding="utf-8") as f:
         for line in f:
@@ -35,8 +40,10 @@ def read_table(readme):
                 continue
             m = ROW.match(line.strip())
             if m:
-                allowed[m.group(2).strip("/")] = set(re.findall(r"`([^`]+)`", m.group(3)))
-    return allowed
+                folder = m.group(2).strip("/")
+                allowed[folder] = set(re.findall(r"`([^`]+)`", m.group(3)))
+                numbers[folder] = int(m.group(1))
+    return allowed, numbers
 
 
 def layer_of(path, layers):
@@ -57,12 +64,16 @@ def source_files(root):
 
 
 def check(root, readme):
-    allowed = read_table(readme)
+    allowed, numbers = read_table(readme)
     if not allowed:
         return ["%s: no layer table under \"## Layers\"" % readme]
     for folder, may in allowed.items():
-        for other in may - set(allowed):
+        for other in sorted(may - set(allowed)):
             return ["%s: layer %s may include %s, which is not a layer" % (readme, folder, other)]
+        for other in sorted(may):
+            if numbers[other] >= numbers[folder]:
+                return ["%s: layer %s (%d) may include %s (%d), which is not below it"
+                        % (readme, folder, numbers[folder], other, numbers[other])]
     faults = []
     for path in source_files(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
