@@ -254,6 +254,10 @@ void CFileComparisonView::OnUpdate(View*, long hint)
         Invalidate(true);
         return;
     }
+    // Options that make other comparison flags mean other results: the
+    // files are compared again, and the results arrive with hint 1.
+    if (hint == CFileComparisonDoc::HintOptionsChanged)
+        document->CompareAgainIfFlagsChanged();
     const DiffResults* results = document->GetResults();
     if (hint != CFileComparisonDoc::HintOptionsChanged) {
         if (results) {

@@ -285,8 +285,12 @@ void CFolderComparisonView::OnUpdate(View*, long hint)
     if (!document || !list_)
         return;
     switch (hint) {
-    case 0:
-    case CFolderComparisonDoc::HintOptionsChanged: {
+    case CFolderComparisonDoc::HintOptionsChanged:
+        // Options of the comparison itself make the rows stale.
+        if (compared_ && ReadFolderComparisonOptions(Settings()) != comparedOptions_)
+            Refresh();
+        [[fallthrough]];
+    case 0: {
         list_->SetShowTimestamps(Settings().GetInteger(IntegerSlot::ShowFileTimestamps) != 0);
         const FolderRowRules& rules = document->Rules();
         const bool showUnchanged = Settings().GetInteger(IntegerSlot::ShowUnchangedFiles) != 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_compare/folder_comparison_options.h"
 #include "folder_compare/folder_list_box_sink.h"
 #include "folder_compare/folder_view_layout.h"
 #include "framework/view.h"
@@ -164,6 +165,10 @@ private:
     size_t resultsTaken_ = 0;
     bool comparing_ = false;
     bool retesting_ = false;
+    // What the shown rows were compared with; unset before the first
+    // comparison.
+    bool compared_ = false;
+    FolderComparisonOptions comparedOptions_;
 
     FolderViewLayout layout_;
     static constexpr DWORD kLiveUpdateMilliseconds = 250;

@@ -116,6 +116,8 @@ void CFolderComparisonView::Refresh()
     if (!jobs)
         return;
     comparing_ = true;
+    compared_ = true;
+    comparedOptions_ = ReadFolderComparisonOptions(Settings());
     request_ = new FolderComparisonRequest(folders[0], folders[1]);
     try {
         StartFolderComparisonJob(*jobs, this, kComparisonJob, request_);

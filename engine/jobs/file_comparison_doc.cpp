@@ -6,6 +6,7 @@
 #include "engine/diff_block.h"
 #include "engine/diff_constants.h"
 #include "engine/diff_results.h"
+#include "engine/jobs/diff_thread.h"
 #include "engine/jobs/file_comparison_job.h"
 #include "foundation/text_shortening.h"
 #include "options/settings_store.h"
@@ -64,6 +65,8 @@ void CFileComparisonDoc::StartComparison(const KxString& first, const KxString& 
     complete_ = false;
     requestedFirst_ = first;
     requestedSecond_ = second;
+    // The worker takes its flags from the same options as it starts.
+    requestFlags_ = services.settings ? DiffThread::ComparisonFlags(*services.settings) : -1;
     auto* request = new ComparisonRequest;
     request->firstPath = first;
     request->secondPath = second;
@@ -86,6 +89,7 @@ void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErr
 {
     complete_ = true;
     lastError_ = error;
+    comparedFlags_ = requestFlags_;
     if (error == DiffErrors::None) {
         if (result == 0 && closeIfIdentical_) {
             delete results;
@@ -143,6 +147,18 @@ void CFileComparisonDoc::SetPanelTitles(const KxString& first, const KxString& s
     UpdateAllViews(nullptr, HintTitlesChanged);
 }
 
+bool CFileComparisonDoc::CompareAgainIfFlagsChanged()
+{
+    if (!complete_ || !results_ || comparedFlags_ < 0 || !services.settings || !services.jobs)
+        return false;
+    if (DiffThread::ComparisonFlags(*services.settings) == comparedFlags_)
+        return false;
+    // Whatever closed the window after its first comparison does not apply
+    // to this one.
+    StartComparison(firstPath_, secondPath_, false, false, false);
+    return true;
+}
+
 long CFileComparisonDoc::CompareNow(const KxString& first, const KxString& second, int flags, int tabWidth)
 {
     if (services.jobs)
@@ -167,6 +183,7 @@ long CFileComparisonDoc::CompareNow(const KxString& first, const KxString& secon
         return error;
     }
     closeOnError_ = closeIfIdentical_ = updateAtStart_ = false;
+    requestFlags_ = -1;
     try {
         OnComparisonComplete(0, results, error, result, first, second);
     } catch (...) {}

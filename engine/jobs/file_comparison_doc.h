@@ -45,6 +45,10 @@ public:
     void OnComparisonComplete(int jobId, DiffResults* results, DiffErrors::Type error, int result,
                               const KxString& first, const KxString& second) override;
     void SetPanelTitles(const KxString& first, const KxString& second);
+    // Compares the same files again when the options now give other
+    // comparison flags than the shown results were made with (not results
+    // that automation asked for with flags of its own). True when it started.
+    bool CompareAgainIfFlagsChanged();
 
     KxString GetPath(int side) const { return side == 0 ? firstPath_ : secondPath_; }
     // The paths of the comparison under way, else those shown: what the
@@ -91,4 +95,8 @@ private:
     bool complete_ = true;
     DiffErrors::Type lastError_ = DiffErrors::None;
     KxString firstTitle_, secondTitle_;
+    // Comparison flags of the request under way and of the shown results; -1
+    // for flags that did not come from the options.
+    int requestFlags_ = -1;
+    int comparedFlags_ = -1;
 };

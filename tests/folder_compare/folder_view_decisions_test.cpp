@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "folder_compare/compare_selected_plan.h"
+#include "folder_compare/folder_comparison_options.h"
 #include "folder_compare/folder_end_message.h"
 #include "folder_compare/folder_list_text.h"
 #include "folder_compare/folder_results_model.h"
+#include "options/settings_store.h"
 #include "options/slot_table.h"
 #include "resources/resource_ids.h"
 #include "tests/folder_compare/folder_results_test_rows.h"
@@ -122,6 +124,38 @@ TEST(FolderListText, TheShownRowsAsLumaroDiffPrintsThem)
     // Rows inside a closed folder are not shown.
     model.Collapse(model.GetRowAtIndex(0));
     EXPECT_EQ(FolderListText(model), "1\tfolder\tfolder\tsub\\\n1\t-\tinserted\tnew.txt\n");
+}
+
+// Options changed in the sheet compare the folders again only when the rows
+// would come out otherwise.
+TEST(FolderComparisonOptions, OnlyOptionsOfTheComparisonMakeRowsStale)
+{
+    struct Change {
+        const char* what;
+        void (*apply)(CSettingsStore&);
+        bool stale;
+        bool comparedQuickly = false;
+    };
+    const Change changes[] = {
+        {"recursion off", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::RecursiveFolderComparisonNegated, 1); },
+         true},
+        {"ignore filter on", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::UseFileFilter, 1); }, true},
+        {"include filter text, filter off",
+         [](CSettingsStore& s) { s.SetString(StringSlot::IncludeFileFilter, "*.c"); }, false},
+        {"quick comparison", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::PerformThoroughComparison, 0); }, true},
+        {"case while thorough", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::IgnoreCase, 1); }, true},
+        {"case while quick", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::IgnoreCase, 1); }, false, true},
+        {"unchanged files hidden", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::ShowUnchangedFiles, 0); }, false},
+        {"strip colour", [](CSettingsStore& s) { s.SetInteger(IntegerSlot::OverviewFgnd, 0x123456); }, false},
+    };
+    for (const Change& change : changes) {
+        CSettingsStore settings;
+        if (change.comparedQuickly)
+            settings.SetInteger(IntegerSlot::PerformThoroughComparison, 0);
+        const FolderComparisonOptions compared = ReadFolderComparisonOptions(settings);
+        change.apply(settings);
+        EXPECT_EQ(change.stale, ReadFolderComparisonOptions(settings) != compared) << change.what;
+    }
 }
 
 }  // namespace

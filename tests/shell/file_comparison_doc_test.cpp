@@ -270,4 +270,32 @@ TEST_F(ThreadedComparisonTest, ClosesWhenIdenticalOrMissingIfAskedTo)
     EXPECT_TRUE(messages_.empty());
 }
 
+// New comparison options mean new results; other options, and results that
+// automation made with flags of its own, do not.
+TEST_F(ThreadedComparisonTest, ComparesAgainOnlyWhenTheFlagsChanged)
+{
+    std::string a = Write("a.txt", "Same\nold\n");
+    std::string b = Write("b.txt", "same\nnew\n");
+    CFileComparisonDoc doc;
+    settings_.SetInteger(IntegerSlot::IgnoreCase, 0);
+    doc.StartComparison(a.c_str(), b.c_str(), false, false, false);
+    ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
+    EXPECT_EQ(doc.GetNumberOfChanges(), 1);  // both lines differ: one block
+
+    settings_.SetInteger(IntegerSlot::ExpandTabsTo, 4);
+    EXPECT_FALSE(doc.CompareAgainIfFlagsChanged());
+
+    settings_.SetInteger(IntegerSlot::IgnoreCase, 1);
+    EXPECT_TRUE(doc.CompareAgainIfFlagsChanged());
+    EXPECT_FALSE(doc.IsComparisonComplete());
+    ASSERT_TRUE(PumpUntil([this] { return registry_.JobCount() == 0; }));
+    EXPECT_EQ(doc.GetLineState(0, 0), 0);  // "Same" and "same" now match
+    EXPECT_FALSE(doc.CompareAgainIfFlagsChanged());
+
+    doc.CompareFiles(a.c_str(), b.c_str(), -1, 0, 0);
+    settings_.SetInteger(IntegerSlot::IgnoreCase, 0);
+    EXPECT_FALSE(doc.CompareAgainIfFlagsChanged());
+    EXPECT_EQ(doc.GetLineState(0, 0), 1);
+}
+
 }  // namespace
