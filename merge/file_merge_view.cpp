@@ -30,6 +30,7 @@ void CFileMergeView::OnUpdate(View* sender, long hint)
         return;
     CSettingsStore* settings = Settings();
     edit_.SetWordWrap(!settings || settings->GetInteger(IntegerSlot::MergeEditorWordWrap) != 0);
+    ApplyStylesFromSettings();
     if (FrameWindow* frame = ParentFrame())
         frame->RecalcLayout();
 }

@@ -60,6 +60,12 @@ private:
     int MeasureTabWidth(HDC dc) const;
     void SetTabStops();
 
+    // --- file_merge_view_restyle.cpp ---
+    // After an options change: every line takes the new font and colour of
+    // its style, and the tab stops the new tab width; the text, selection,
+    // scroll position and modified state stay.
+    void ApplyStylesFromSettings();
+
     // --- file_merge_view_commands.cpp ---
     void SaveToSide(int side);
     void ShowContextMenu(POINT screenPoint);
@@ -71,4 +77,8 @@ private:
     bool twoByteLineEnds_[2] = {true, true};
     int tabWidth_ = 0;
     bool filling_ = false;  // changes while filling are not the user's
+    // The styles the lines are drawn in, once filled: a line's format tells
+    // its style.
+    MergeRtfStyle styles_[kMergeStyleCount];
+    bool styled_ = false;
 };

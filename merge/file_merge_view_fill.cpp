@@ -109,6 +109,9 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
     ReadStyles(dc, styles);
     tabWidth_ = MeasureTabWidth(dc);
     ReleaseDC(edit_.Handle(), dc);
+    for (int style = 0; style < kMergeStyleCount; ++style)
+        styles_[style] = styles[style];
+    styled_ = true;
 
     filling_ = true;
     // Raised before the text arrives: the control's default limit would cut

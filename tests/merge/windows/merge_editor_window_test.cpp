@@ -204,4 +204,49 @@ TEST_F(MergeEditorWindowTest, WordWrapFollowsTheSettings)
     EXPECT_EQ(edit.LineCount(), wrapped);
 }
 
+// New styles in the options reach the lines already shown, each line by the
+// style it had, typed lines included; the text, the caret and the modified
+// state stay.
+TEST_F(MergeEditorWindowTest, NewStylesAndTabWidthReachTheShownLines)
+{
+    TextSource source("same\r\nold\r\n", "same\r\nnew\r\n");
+    source.selection.sides[1].assign(source.selection.sides[1].size(), 1);
+    view_->FillFromComparison(source);
+    CMergeEditCtrl& edit = view_->EditControl();
+    auto lineFormat = [&edit](int line) {
+        const LONG start = edit.LineIndex(line);
+        edit.SetSelection(start, start + 1);
+        return edit.SelectionFormat();
+    };
+    // Lines: same (first), same (second), old (changed, first), new (changed, second).
+    const CHARFORMATA secondChanged = lineFormat(3);
+    edit.SetSelection(0, 0);
+    SendMessageA(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("typed "));
+    ASSERT_TRUE(document_->IsModified());
+    const std::string text = Text();
+    const int tabWidth = view_->TabWidth();
+
+    CSettingsStore& settings = services_.settings;
+    settings.SetInteger(MergeOption(IntegerSlot::UnchangedMergeFgnd, 0), 0x00AA00);
+    settings.SetString(MergeOption(StringSlot::ChangedMergeFont, 0), "-21,0,0,0,700,0,0,0,0,3,2,1,49,Courier New");
+    settings.SetInteger(IntegerSlot::ExpandTabsTo, 2 * settings.GetInteger(IntegerSlot::ExpandTabsTo));
+    edit.SetSelection(3, 3);
+    view_->OnUpdate(nullptr, 2);
+
+    EXPECT_EQ(Text(), text);
+    EXPECT_TRUE(document_->IsModified());
+    const CHARRANGE caret = edit.Selection();
+    EXPECT_EQ(caret.cpMin, 3);
+    EXPECT_EQ(caret.cpMax, 3);
+    EXPECT_EQ(lineFormat(0).crTextColor, COLORREF{0x00AA00});  // the typed words too
+    EXPECT_EQ(lineFormat(1).crTextColor, COLORREF{0x0000FF});
+    const CHARFORMATA firstChanged = lineFormat(2);
+    EXPECT_TRUE(firstChanged.dwEffects & CFE_BOLD);
+    EXPECT_GT(firstChanged.yHeight, secondChanged.yHeight);
+    const CHARFORMATA stillSecondChanged = lineFormat(3);
+    EXPECT_EQ(stillSecondChanged.yHeight, secondChanged.yHeight);
+    EXPECT_EQ(stillSecondChanged.crTextColor, secondChanged.crTextColor);
+    EXPECT_GT(view_->TabWidth(), tabWidth);
+}
+
 }  // namespace
