@@ -3,8 +3,8 @@
 # chosen in the font dialog and a colour in the colour dialog repaint the
 # panels on OK; a new tab width re-expands the tabs; a tab width of 0 or 256
 # shows the standard message and keeps the sheet; Cancel changes nothing;
-# the sheet reopens on the page used last; the new values are in the registry
-# after the exit. Leaves a screenshot of every page in e2e-shots/.
+# the sheet reopens on the page used last, from the View menu or the panel's
+# context menu; the new values are in the registry after the exit. Leaves a screenshot of every page in e2e-shots/.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup options_sheet
@@ -53,6 +53,17 @@ sheet_page() {  # the caption of the page the sheet shows
 }
 open_sheet() {
     e2e_key "$main" alt+v o
+    sheet=$(e2e_wait_window '^Options$' 20)
+    sleep 0.5
+}
+# The Options command of the panel's context menu.
+open_sheet_from_panel() {
+    local px py
+    IFS=, read -r px py _ _ <<<"$panel"
+    timeout 10 xdotool windowfocus --sync "$main"
+    xdotool mousemove $((px + 80)) $((py + 60)) click 3
+    sleep 0.5
+    xdotool key o
     sheet=$(e2e_wait_window '^Options$' 20)
     sleep 0.5
 }
@@ -141,8 +152,9 @@ sleep 1
 e2e_screenshot "$E2E_SHOTS/options-cancelled.png"
 e2e_assert_eq "$after" "$(panel_lines "$E2E_SHOTS/options-cancelled.png")" "the panel after Cancel"
 
-# Every page, for a look; the sheet now starts on Merging.
-open_sheet
+# Every page, for a look; the sheet now starts on Merging, also when the
+# panel's context menu opens it.
+open_sheet_from_panel
 e2e_assert_eq Merging "$(sheet_page)" "the page the sheet reopens on after Cancel"
 first_page
 n=0
