@@ -3,6 +3,7 @@
 #include "engine/diff_results.h"
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_panel.h"
+#include "file_compare/file_printout.h"
 #include "file_compare/file_panel_border.h"
 #include "file_compare/lines_window.h"
 #include "foundation/full_path_name.h"

@@ -15,6 +15,7 @@ class CBrowseButton;
 class CFileComparisonDoc;
 class CFilePanel;
 class CFilePanelBorder;
+class CFilePrintout;
 class CLinesWin;
 class CNewFFRWButton;
 
@@ -55,6 +56,12 @@ public:
     void OnActivateFrame(bool active) override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CommandState& state) override;
+
+    bool OnPreparePrinting(PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, PrintInfo& info) override;
+    void OnPrepareDC(HDC dc, PrintInfo* info) override;
+    void OnPrint(HDC dc, PrintInfo& info) override;
+    void OnEndPrinting(HDC dc, PrintInfo& info) override;
 
     // FilePanelHost
     const DiffResults* Results() const override;
@@ -119,6 +126,10 @@ private:
     // for no name and the first file's line ends.
     void SaveMergedFileOf(int side);
 
+    // --- file_comparison_view_printing.cpp: printing ---
+    bool OnPrintCommand(UINT id);
+    bool OnUpdatePrintCommand(CommandState& state);
+
     std::unique_ptr<CFilePanelBorder> borders_[2];
     std::unique_ptr<CFilePanel> panels_[2];
     HWND fileNameFields_[2] = {nullptr, nullptr};
@@ -148,4 +159,6 @@ private:
     unsigned char stacked_ = 0;
     unsigned char historyMenuSide_ = 0;
     HWND toolTip_ = nullptr;
+    // From the start of a print job to its end.
+    std::unique_ptr<CFilePrintout> printout_;
 };

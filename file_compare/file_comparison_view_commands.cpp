@@ -185,7 +185,7 @@ std::string CFileComparisonView::HandOverName(int side) const
 
 bool CFileComparisonView::OnCommand(UINT id)
 {
-    if (OnSaveCommand(id))
+    if (OnSaveCommand(id) || OnPrintCommand(id))
         return true;
     if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST) {
         PickHistoryEntry(id);
@@ -239,7 +239,7 @@ bool CFileComparisonView::OnCommand(UINT id)
 
 bool CFileComparisonView::OnUpdateCommand(CommandState& state)
 {
-    if (OnUpdateSaveCommand(state))
+    if (OnUpdateSaveCommand(state) || OnUpdatePrintCommand(state))
         return true;
     const UINT id = state.Id();
     if (id >= ID_PICK_FILE_HISTORY_FIRST && id <= ID_PICK_FILE_HISTORY_LAST)

@@ -4,6 +4,7 @@
 
 class Document;
 class FrameWindow;
+struct PrintInfo;
 
 // A child window of a frame that shows a document. Views delete themselves
 // when their window is destroyed and leave their document's list then.
@@ -31,6 +32,36 @@ public:
     virtual void OnActivateView(bool active) { (void)active; }
     // The frame holding this view was activated or deactivated.
     virtual void OnActivateFrame(bool active) { (void)active; }
+
+    // Printing and print preview, in the order a job calls them: prepare
+    // (false cancels the job; DoPreparePrinting makes the printer's device
+    // context), begin, then for every page prepare the device context and
+    // print it, and end.
+    virtual bool OnPreparePrinting(PrintInfo& info)
+    {
+        (void)info;
+        return false;
+    }
+    virtual void OnBeginPrinting(HDC dc, PrintInfo& info)
+    {
+        (void)dc;
+        (void)info;
+    }
+    virtual void OnPrepareDC(HDC dc, PrintInfo* info)
+    {
+        (void)dc;
+        (void)info;
+    }
+    virtual void OnPrint(HDC dc, PrintInfo& info)
+    {
+        (void)dc;
+        (void)info;
+    }
+    virtual void OnEndPrinting(HDC dc, PrintInfo& info)
+    {
+        (void)dc;
+        (void)info;
+    }
 
 protected:
     // The registered window class views are created with.

@@ -80,6 +80,27 @@
 #define IDC_LINE_END_LF         1082
 #define IDC_LINE_END_CRLF       1084
 #define IDC_LINE_END_PRESERVE   1087
+#define IDD_PRINT                   4010
+#define IDC_PRINT_CLOSE             1007
+#define IDC_PRINT_LINE_NUMBERS      1054
+#define IDC_PRINT_SETUP             1055
+#define IDC_PRINT_FROM_PAGE         1056
+#define IDC_PRINT_TO_PAGE           1057
+#define IDC_PRINT_FROM_SPIN         1058
+#define IDC_PRINT_TO_SPIN           1059
+#define IDC_PRINT_LEFT_MARGIN       1060  // each margin field is followed by its spin
+#define IDC_PRINT_RIGHT_MARGIN      1062
+#define IDC_PRINT_TOP_MARGIN        1064
+#define IDC_PRINT_BOTTOM_MARGIN     1066
+#define IDC_PRINT_INCHES            1068
+#define IDC_PRINT_CENTIMETRES       1069
+#define IDC_PRINT_SCALE             1070
+#define IDC_PRINT_SCALE_SPIN        1071
+#define IDC_PRINT_PREVIEW           1089
+#define IDC_PRINT_WRAP              1091
+#define IDC_PRINT_WORD_WRAP         1092
+#define IDC_PRINT_CHARACTER_WRAP    1093
+#define IDC_PRINT_ONLY_CHANGES      1106
 
 // The options sheet: its pages, their controls, and the colour dialog's
 // template (it keeps every control the system's colour dialog expects).

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A file comparison printed through the print dialog onto a PostScript
+# printer that prints into a file: the pages as text (ps2ascii) carry the
+# header with both names, "Page 2 of N" and every line of both files in
+# order; line numbers when asked; the pieces of a 400-character line
+# wrapped by word and by character; and "only pages with changes" leaves
+# out exactly the pages without one. The PNG pages stay for the eye.
+set -euo pipefail
+source "$(dirname "$0")/../../tools/e2e/harness.sh"
+e2e_setup print_file_comparison
+key='HKCU\Software\Ostrel\Lumaro\1.0'
+
+mkdir -p "$WINEPREFIX/drive_c/print"
+ps="$WINEPREFIX/drive_c/print/out.ps"
+e2e_wine "$E2E_ADD_PRINTER" 'C:\print\out.ps' >/dev/null || e2e_fail "could not add the test printer"
+
+# 300 lines; changes near the start and the end only, so that the middle
+# pages show none; line 150 is 400 characters of words.
+cd "$E2E_TMP"
+long=$(for i in $(seq 1 50); do printf 'word%03d ' "$i"; done)
+for side in a b; do
+    for i in $(seq 1 300); do
+        if [ "$i" = 150 ]; then echo "$long"
+        elif [ "$side" = b ] && { [ "$i" = 5 ] || [ "$i" = 290 ]; }; then echo "changed line $i"
+        else echo "line $i of the file"; fi
+    done >"$side.txt"
+done
+
+e2e_start_lumaro /NoSplash a.txt b.txt
+main=$(e2e_wait_main_frame 30 '^Lumaro - ')
+# Compared once the first panel stands on the first change.
+deadline=$(e2e_deadline 30)
+until [ "$(e2e_windows lumaro.exe | awk -F'\t' '$8 == 1110 && $4 == 1 { print $9; exit }')" = 5 ]; do
+    e2e_before "$deadline" || e2e_fail "the comparison did not finish"
+    sleep "$E2E_POLL"
+done
+
+click_control() {  # control id of the print dialog
+    local geometry x y w h
+    geometry=$(e2e_windows lumaro.exe | awk -F'\t' -v id="$1" '$8 == id && $4 == 1 { print $6; exit }')
+    [ -n "$geometry" ] || e2e_fail "no control $1 in the print dialog"
+    IFS=, read -r x y w h <<<"$geometry"
+    xdotool mousemove $((x + 8)) $((y + h / 2)) click 1
+    sleep 0.3
+}
+# Ctrl+P, clicks on the dialog's controls, then Print (Enter); waits for the
+# PostScript.
+print_with() {  # control ids to click
+    rm -f "$ps"
+    e2e_key "$main" ctrl+p
+    local dialog id deadline
+    dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
+    for id in "$@"; do click_control "$id"; done
+    [ -z "${SHOT:-}" ] || e2e_screenshot "$E2E_SHOTS/$SHOT"
+    e2e_key "$dialog" Return
+    deadline=$(e2e_deadline 60)
+    until [ -s "$ps" ] && grep -q '%%EOF' "$ps"; do
+        e2e_before "$deadline" || e2e_fail "nothing printed into $ps"
+        sleep "$E2E_POLL"
+    done
+}
+pages_text() { ps2ascii "$ps" 2>/dev/null; }
+page_total() { grep -c '^%%Page:' "$ps"; }
+# The lines of one column, in printed order: "N text" with numbers on.
+in_order() {  # text, pattern list...
+    local text=$1 previous=0 line
+    shift
+    for pattern in "$@"; do
+        line=$(grep -n -m1 -- "$pattern" <<<"$text" | cut -d: -f1 || true)
+        [ -n "$line" ] || e2e_fail "'$pattern' is not printed"
+        [ "$line" -gt "$previous" ] || e2e_fail "'$pattern' is printed out of order"
+        previous=$line
+    done
+}
+
+# As the options stand at first: line numbers, long lines wrapped by character.
+SHOT=print-dialog.png print_with
+text=$(pages_text)
+pages=$(page_total)
+[ "$pages" -ge 4 ] || e2e_fail "expected at least 4 pages, got $pages"
+grep -q 'Lumaro file comparison between:' <<<"$text" || e2e_fail "no header"
+grep -q 'a\.txt and .*b\.txt' <<<"$text" || e2e_fail "header without both names"
+grep -q "Page 2 of $pages" <<<"$text" || e2e_fail "no 'Page 2 of $pages' footer"
+in_order "$text" ' 1 *line 1 of the file' ' 5 *line 5 of the file' ' 100 *line 100 of the file' \
+    ' 150 *word001' ' 151 *line 151 of the file' ' 290 *line 290 of the file' ' 300 *line 300 of the file'
+in_order "$text" 'changed line 5' 'changed line 290'
+# The 400-character line in pieces cut anywhere: some piece starts inside a
+# word.
+cut_words=$(awk '{ print $1 }' <<<"$text" | grep -Ev '^([0-9]+|line|changed|word[0-9]{3}|Lumaro|Page|Z:.*)$' || true)
+[ -n "$cut_words" ] || e2e_fail "the long line is not cut by character"
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r60 -sOutputFile="$E2E_SHOTS/print_file_comparison-page%d.png" "$ps"
+all_pages=$pages
+
+# Line numbers off, wrapped by word, only the pages with changes: the
+# first page (line 5) and the last (line 290).
+print_with 1054 1092 1106
+text=$(pages_text)
+e2e_assert_eq 2 "$(page_total)" "pages with changes"
+grep -q 'Page 1 of 2' <<<"$text" || e2e_fail "no 'Page 1 of 2'"
+grep -q 'Page 2 of 2' <<<"$text" || e2e_fail "no 'Page 2 of 2'"
+grep -q 'changed line 290' <<<"$text" || e2e_fail "the last change is not printed"
+! grep -q 'line 150 of the file\|word001' <<<"$text" || e2e_fail "a page without changes was printed"
+! grep -Eq '^ *[0-9]+ +line [0-9]+ of the file' <<<"$text" || e2e_fail "line numbers printed while off"
+[ "$all_pages" -gt 2 ] || e2e_fail "every page had changes"
+
+# The long line by word: every piece starts with a whole word.
+print_with 1106
+text=$(pages_text)
+pieces=$(grep -E 'word0[0-9][0-9]' <<<"$text" | sed -E 's/^ +//')
+[ -n "$pieces" ] || e2e_fail "the long line is missing"
+bad=$(grep -Ev '^word[0-9]{3}( |$)' <<<"$pieces" | head -1 || true)
+[ -z "$bad" ] || e2e_fail "a word-wrapped piece does not start with a word: '$bad'"
+grep -q 'word050' <<<"$pieces" || e2e_fail "the end of the long line is missing"
