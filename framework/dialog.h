@@ -63,6 +63,8 @@ protected:
     // that the system creates for us (property pages), which Handle() never
     // sees.
     HWND DialogWindow() const { return dialog_; }
+    // The template built in memory, or null for a resource template.
+    const DLGTEMPLATE* MemoryTemplate() const { return memoryTemplate_; }
     // The procedure of every dialog; WM_INITDIALOG's lParam is the object.
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -1,9 +1,15 @@
 #include "framework/property_page.h"
 
+#include <utility>
+
 #include "framework/app_base.h"
 #include "framework/property_sheet.h"
 
 CPropertyPage::CPropertyPage(UINT templateId) : Dialog(templateId, nullptr) {}
+
+CPropertyPage::CPropertyPage(const DLGTEMPLATE* memoryTemplate, std::string title)
+    : Dialog(memoryTemplate, nullptr), title_(std::move(title))
+{}
 
 PROPSHEETPAGEA CPropertyPage::Description()
 {
@@ -12,7 +18,13 @@ PROPSHEETPAGEA CPropertyPage::Description()
     page.dwFlags = PSP_DEFAULT;
     AppBase* app = AppBase::Current();
     page.hInstance = app && app->Instance() ? app->Instance() : GetModuleHandleA(nullptr);
-    page.pszTemplate = MAKEINTRESOURCEA(TemplateId());
+    if (MemoryTemplate()) {
+        page.dwFlags = PSP_DLGINDIRECT | PSP_USETITLE;
+        page.pResource = MemoryTemplate();
+        page.pszTitle = title_.c_str();
+    } else {
+        page.pszTemplate = MAKEINTRESOURCEA(TemplateId());
+    }
     page.pfnDlgProc = PageProc;
     page.lParam = reinterpret_cast<LPARAM>(this);
     return page;

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "framework/dialog.h"
 
 class CPropertySheet;
@@ -15,6 +17,9 @@ class CPropertySheet;
 class CPropertyPage : public Dialog {
 public:
     explicit CPropertyPage(UINT templateId);
+    // A page from a template in memory, which must outlive the sheet's run;
+    // title names its tab.
+    CPropertyPage(const DLGTEMPLATE* memoryTemplate, std::string title);
 
     // What the system's sheet needs to make this page.
     PROPSHEETPAGEA Description();
@@ -46,4 +51,5 @@ private:
     INT_PTR OnNotify(const NMHDR& header, bool& handled);
 
     CPropertySheet* sheet_ = nullptr;
+    std::string title_;
 };
