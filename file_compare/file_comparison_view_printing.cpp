@@ -9,6 +9,7 @@
 #include "framework/command_target.h"
 #include "framework/print_info.h"
 #include "framework/print_job.h"
+#include "framework/print_preview.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 #include "shell/common/print_dialog.h"
@@ -20,6 +21,11 @@ bool CFileComparisonView::OnPrintCommand(UINT id)
         if (Results())
             RunPrintJob(*this);
         return true;
+    case ID_FILE_PRINT_PREVIEW:
+        // Print in the preview closes it first, then prints as the menu does.
+        if (Results() && RunPrintPreview(*this))
+            PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT, 0);
+        return true;
     case ID_FILE_PRINT_SETUP: AppPrinter::Instance().Setup(GetAncestor(Handle(), GA_ROOT)); return true;
     default: return false;
     }
@@ -28,7 +34,8 @@ bool CFileComparisonView::OnPrintCommand(UINT id)
 bool CFileComparisonView::OnUpdatePrintCommand(CommandState& state)
 {
     switch (state.Id()) {
-    case ID_FILE_PRINT: state.Enable(Results() != nullptr); return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW: state.Enable(Results() != nullptr); return true;
     case ID_FILE_PRINT_SETUP: state.Enable(true); return true;
     default: return false;
     }
@@ -61,7 +68,7 @@ bool CFileComparisonView::OnPreparePrinting(PrintInfo& info)
             settings.SetInteger(IntegerSlot::PrintOnlyPagesWithChanges, dialog.onlyPagesWithChanges);
         }
         if (result == CPrintDlg::kPreview)
-            PostMessageA(Handle(), WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+            PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
         if (result != CPrintDlg::kPrint)
             return false;
         info.fromPage = dialog.fromPage;

@@ -111,3 +111,22 @@ pieces=$(grep -E 'word0[0-9][0-9]' <<<"$text" | sed -E 's/^ +//')
 bad=$(grep -Ev '^word[0-9]{3}( |$)' <<<"$pieces" | head -1 || true)
 [ -z "$bad" ] || e2e_fail "a word-wrapped piece does not start with a word: '$bad'"
 grep -q 'word050' <<<"$pieces" || e2e_fail "the end of the long line is missing"
+
+# Print preview from the dialog's Preview button: the same pages, one and
+# two at a time; its Print button brings back the print dialog.
+e2e_key "$main" ctrl+p
+dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
+click_control 1089
+preview=$(e2e_wait_window 'Print Preview$' 30)
+sleep 1
+e2e_screenshot "$E2E_SHOTS/print-preview-page1.png"
+e2e_key "$preview" Next
+sleep 1
+e2e_screenshot "$E2E_SHOTS/print-preview-page2.png"
+e2e_key "$preview" alt+t
+sleep 1
+e2e_screenshot "$E2E_SHOTS/print-preview-two-pages.png"
+e2e_key "$preview" alt+p
+e2e_wait_gone "$preview" 10
+dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
+e2e_key "$dialog" Escape

@@ -6,6 +6,7 @@
 #include "file_compare/print_line_wrap.h"
 #include "file_compare/print_pagination.h"
 #include "foundation/print_page_geometry.h"
+#include "foundation/print_preview_layout.h"
 
 namespace {
 
@@ -66,6 +67,37 @@ TEST(PrintPageGeometry, MapsThePrinterToScreenUnitsInsideTheMargins)
     EXPECT_EQ(page.margins.left, same.margins.left);
     EXPECT_EQ(page.margins.right, same.margins.right);
     EXPECT_EQ(page.margins.bottom, same.margins.bottom);
+}
+
+TEST(PrintPreviewLayout, FitsCentresAndScrollsThePages)
+{
+    PreviewLayoutInput input;
+    input.clientWidth = 1000;
+    input.clientHeight = 532;  // room for a page 500 high
+    input.pageWidth = 850;
+    input.pageHeight = 1100;
+    const PreviewLayout one = LayoutPreviewPages(input);
+    ASSERT_EQ(1u, one.pages.size());
+    EXPECT_EQ(500, one.pages[0].Height());
+    EXPECT_EQ(386, one.pages[0].Width());
+    EXPECT_EQ(16, one.pages[0].top);
+    EXPECT_EQ((1000 - one.pages[0].Width()) / 2, one.pages[0].left);  // centred across
+
+    input.pagesShown = 2;
+    const PreviewLayout two = LayoutPreviewPages(input);
+    ASSERT_EQ(2u, two.pages.size());
+    EXPECT_EQ(two.pages[0].right + kPreviewMargin, two.pages[1].left);
+    EXPECT_EQ(two.pages[0].top, two.pages[1].top);
+
+    // Larger than the window: placed by the scroll position, which stops at
+    // the content's end.
+    input.pagesShown = 1;
+    input.zoom = 2;
+    input.scrollY = 100000;
+    const PreviewLayout zoomed = LayoutPreviewPages(input);
+    EXPECT_EQ(1000, zoomed.pages[0].Height());
+    EXPECT_EQ(input.clientHeight, zoomed.pages[0].bottom + kPreviewMargin);
+    EXPECT_GT(zoomed.contentHeight, input.clientHeight);
 }
 
 TEST(PrintColumns, SplitTheTextAreaAroundTheGutter)
