@@ -82,8 +82,8 @@ void CFileMergeView::SetTabStops()
     PARAFORMAT format{};
     format.cbSize = sizeof format;
     format.dwMask = PFM_TABSTOPS;
-    format.cTabCount = MAX_TAB_STOPS;
-    for (int i = 0; i < MAX_TAB_STOPS; ++i)
+    format.cTabCount = kMergeTabStopCount;
+    for (int i = 0; i < kMergeTabStopCount; ++i)
         format.rgxTabs[i] = (i + 1) * tabWidth_;
     edit_.SetSelection(0, -1);
     SendMessageA(edit_.Handle(), EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&format));
@@ -118,6 +118,7 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
     // a long merged file short.
     SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
     bool bothUsed = false;
+    bool anyUsed = false;
     if (results) {
         ComparisonStreamSource lines(*results, source.ChosenBlocks());
         MergeRtfStream stream(lines, styles);
@@ -125,9 +126,13 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
         EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
         edit_.StreamIn(SF_RTF, edit);
         bothUsed = stream.State().firstUsed && stream.State().secondUsed;
+        anyUsed = stream.State().firstUsed || stream.State().secondUsed;
     }
     SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
-    SetTabStops();
+    // The stream's first line brought the tab stops for every paragraph;
+    // text without lines has none yet.
+    if (!anyUsed)
+        SetTabStops();
     edit_.SetSelection(0, 0);
     ShowWindow(edit_.Handle(), SW_SHOW);
     InvalidateRect(edit_.Handle(), nullptr, TRUE);

@@ -21,10 +21,53 @@ bool MergeRtfStream::HandOut(const std::string& text, size_t& offset, char* buff
     return offset == text.size();
 }
 
+int MergeRtfStream::SideStyle(uint32_t block, int side) const
+{
+    const MergeStreamSource& source = *state_.source;
+    const DiffBlock b = source.Block(block);
+    const uint32_t start = side == 0 ? b.firstStart : b.secondStart;
+    const uint32_t count = side == 0 ? b.firstCount : b.secondCount;
+    return MergeStyleOfBlock(side, count ? source.LineState(side, start) : 0);
+}
+
+bool MergeRtfStream::RunContinuesAfter(int side, uint32_t line, int style) const
+{
+    const MergeStreamSource& source = *state_.source;
+    const DiffBlock block = source.Block(state_.block);
+    const uint32_t end = side == 0 ? block.firstStart + block.firstCount : block.secondStart + block.secondCount;
+    if (line + 1 < end)
+        return true;
+    // The next line written is the first of the next chosen, non-empty side;
+    // the scan starts where the last one ended, so a fill scans each block
+    // about once.
+    if (side == 0 && source.IsChosen(1, state_.block) && block.secondCount > 0)
+        return SideStyle(state_.block, 1) == style;
+    const uint32_t blockCount = source.BlockCount();
+    for (uint32_t next = state_.block + 1; next < blockCount; ++next) {
+        const DiffBlock b = source.Block(next);
+        if (source.IsChosen(0, next) && b.firstCount > 0)
+            return SideStyle(next, 0) == style;
+        if (source.IsChosen(1, next) && b.secondCount > 0)
+            return SideStyle(next, 1) == style;
+    }
+    return false;
+}
+
 void MergeRtfStream::LineRtf(int side, uint32_t line, int style, std::string& out) const
 {
     const MergeRtfStyle& s = styles_[style];
-    out = state_.atStart ? s.firstLinePrefix : s.nextLinePrefix;
+    if (state_.atStart && state_.tabWidth > 0) {
+        // Every later paragraph keeps the first one's tab stops: setting
+        // them afterwards on the whole text costs Wine's control time that
+        // grows with the square of the paragraphs.
+        out = "\\pard";
+        for (int stop = 1; stop <= kMergeTabStopCount; ++stop)
+            out += "\\tx" + std::to_string(stop * state_.tabWidth);
+        out += s.characterFormat;
+    } else if (state_.atStart) {
+        out = s.firstLinePrefix;
+    } else
+        out = state_.lastStyle == style ? kMergeRtfRunLinePrefix : s.nextLinePrefix;
     const char* text = state_.source->LineText(side, line);
     const uint32_t length = state_.source->LineLengthWithoutEnd(side, line);
     for (uint32_t i = 0; i < length; ++i) {
@@ -33,7 +76,8 @@ void MergeRtfStream::LineRtf(int side, uint32_t line, int style, std::string& ou
             out += '\\';
         out += c;
     }
-    out += s.switchOff;
+    if (!RunContinuesAfter(side, line, style))
+        out += s.switchOff;
     out += "\r\n";
 }
 
@@ -52,6 +96,7 @@ bool MergeRtfStream::FillSide(int side, uint32_t end, int style, char* buffer, s
             return false;
         (side == 0 ? state_.firstUsed : state_.secondUsed) = true;
         state_.atStart = false;
+        state_.lastStyle = style;
         offset = 0;
         line_.clear();
         ++line;

@@ -22,12 +22,17 @@ struct MergeStreamState {
     bool finished = false;
     bool firstUsed = false;
     bool secondUsed = false;
-    int tabWidth = 0;  // twips
+    int tabWidth = 0;    // twips; above 0 the first paragraph sets the tab stops
+    int lastStyle = -1;  // the style of the line handed out last
 };
 
 // The merge editor's text as RTF, made on the fly for the control's stream
 // callback: the header, one paragraph per chosen line in the style of its
 // side and block, and the closing text. A line may be split across calls.
+// Only the first line of a run of lines in one style sets the style, and
+// only its last switches the effects off: the rich-edit control of Wine
+// takes time that grows with the square of the paragraphs when every
+// paragraph sets its format again, while the text looks the same either way.
 class MergeRtfStream {
 public:
     MergeRtfStream(const MergeStreamSource& source, const MergeRtfStyle (&styles)[kMergeStyleCount]);
@@ -45,6 +50,9 @@ private:
     // Hands out the lines of one side of the current block.
     bool FillSide(int side, uint32_t end, int style, char* buffer, size_t size, size_t& filled);
     void LineRtf(int side, uint32_t line, int style, std::string& out) const;
+    // Whether the line handed out after this one has the same style.
+    bool RunContinuesAfter(int side, uint32_t line, int style) const;
+    int SideStyle(uint32_t block, int side) const;
 
     MergeStreamState state_;
     MergeRtfStyle styles_[kMergeStyleCount];
@@ -52,6 +60,12 @@ private:
     std::string line_;  // the RTF of the line being handed out
     size_t closingWritten_ = 0;
 };
+
+// The first paragraph's tab stops are 1, 2, ... this many times the tab width.
+constexpr int kMergeTabStopCount = 32;
+
+// What starts a line that continues a run of lines in one style.
+constexpr char kMergeRtfRunLinePrefix[] = "\\par ";
 
 // The text that ends the stream.
 constexpr char kMergeRtfClosing[] = "\\par\r\n\\par\\plain}";

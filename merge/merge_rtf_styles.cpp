@@ -68,8 +68,9 @@ MergeRtfStyle MakeMergeRtfStyle(int style, const FontFields& font, uint32_t colo
     const std::string number = std::to_string(style);
     const std::string rest =
         "\\fs" + std::to_string(result.size) + "\\cf" + std::to_string(style + 1) + result.switchOn + " ";
-    result.firstLinePrefix = "\\pard\\plain\\f" + number + rest;
-    result.nextLinePrefix = "\\par\\plain\\f" + number + rest;
+    result.characterFormat = "\\plain\\f" + number + rest;
+    result.firstLinePrefix = "\\pard" + result.characterFormat;
+    result.nextLinePrefix = "\\par" + result.characterFormat;
     return result;
 }
 

@@ -28,9 +28,11 @@ struct MergeRtfStyle {
     std::string switchOff;  // the same, switched off
     uint32_t colour = 0;    // 0x00BBGGRR
     // What starts a line of this style: the first line of the text, and
-    // every later one (which also ends the paragraph before).
+    // every later one (which also ends the paragraph before). Both are
+    // "\pard" or "\par" followed by the character format.
     std::string firstLinePrefix;
     std::string nextLinePrefix;
+    std::string characterFormat;  // "\plain\f0\fs16\cf1 " and the like
 };
 
 MergeRtfStyle MakeMergeRtfStyle(int style, const FontFields& font, uint32_t colour, int pixelsPerInchY);

@@ -184,7 +184,7 @@ TEST(MergeRtfStream, StylesOfBlocksAndSides)
     EXPECT_EQ(body,
               "\\pard\\plain\\f0\\fs16\\cf1 same\r\n"
               "\\par\\plain\\f2\\fs16\\cf3 old\r\n"
-              "\\par\\plain\\f2\\fs16\\cf3 x\r\n"
+              "\\par x\r\n"
               "\\par\\plain\\f3\\fs16\\cf4 new\r\n"
               "\\par\\plain\\f4\\fs16\\cf5 gone\r\n"
               "\\par\\plain\\f5\\fs16\\cf6 added\r\n"
@@ -206,6 +206,58 @@ TEST(MergeRtfStream, SwitchesOffWhatTheStyleSwitchedOn)
     stream.Fill(buffer.data(), buffer.size(), filled);  // header
     stream.Fill(buffer.data(), buffer.size(), filled);
     EXPECT_EQ(std::string(buffer.data(), filled), "\\pard\\plain\\f2\\fs16\\cf3\\i\\b b\\i0\\b0\r\n");
+}
+
+// A run of lines in one style, also across blocks and skipped sides, sets
+// the style on its first line and switches the effects off on its last.
+TEST(MergeRtfStream, RunsOfOneStyleSetItOnce)
+{
+    StringSource source;
+    source.AddBlock({"a", "b"}, 0, {"a", "b"}, 0, true, false);
+    source.AddBlock({"old"}, 1, {"new"}, 1, false, false);  // nothing chosen: the run goes on
+    source.AddBlock({"c"}, 0, {"c"}, 0, true, false);
+    source.AddBlock({"d"}, 1, {"e"}, 1, true, true);  // two one-line runs
+    source.AddBlock({}, 0, {"f", "g"}, 2, false, true);
+    MergeRtfStyle styles[kMergeStyleCount];
+    for (int style = 0; style < kMergeStyleCount; ++style)
+        styles[style] =
+            MakeMergeRtfStyle(style, MergeFontFields("-11,0,0,0,700,1,0,0,0,3,2,1,49,Courier New", 96), 0, 96);
+    MergeRtfStream stream(source, styles);
+    std::string out;
+    std::vector<char> buffer(4096);
+    size_t filled = 0;
+    while (!stream.Fill(buffer.data(), buffer.size(), filled))
+        out.append(buffer.data(), filled);
+    EXPECT_EQ(out.substr(FormatMergeRtfHeader(styles).size()),
+              "\\pard\\plain\\f0\\fs16\\cf1\\i\\b a\r\n"
+              "\\par b\r\n"
+              "\\par c\\i0\\b0\r\n"
+              "\\par\\plain\\f2\\fs16\\cf3\\i\\b d\\i0\\b0\r\n"
+              "\\par\\plain\\f3\\fs16\\cf4\\i\\b e\\i0\\b0\r\n"
+              "\\par\\plain\\f5\\fs16\\cf6\\i\\b f\r\n"
+              "\\par g\\i0\\b0\r\n"
+              "\\par\r\n\\par\\plain}");
+}
+
+// With a tab width the first paragraph sets 32 tab stops, which every later
+// paragraph keeps.
+TEST(MergeRtfStream, FirstParagraphCarriesTheTabStops)
+{
+    StringSource source;
+    source.AddBlock({"a\tb", "c"}, 0, {}, 0, true, false);
+    Styles styles;
+    MergeRtfStream stream(source, styles.styles);
+    stream.State().tabWidth = 300;
+    std::string out;
+    std::vector<char> buffer(4096);
+    size_t filled = 0;
+    while (!stream.Fill(buffer.data(), buffer.size(), filled))
+        out.append(buffer.data(), filled);
+    std::string tabs;
+    for (int stop = 1; stop <= 32; ++stop)
+        tabs += "\\tx" + std::to_string(300 * stop);
+    EXPECT_EQ(out.substr(Header().size()),
+              "\\pard" + tabs + "\\plain\\f0\\fs16\\cf1 a\tb\r\n\\par c\r\n\\par\r\n\\par\\plain}");
 }
 
 // Whatever the buffer size, lines split across calls come out whole, and
