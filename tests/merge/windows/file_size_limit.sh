@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under a file size limit, with the signal that a
+# process gets past it ignored, so that its writes fail instead; the program
+# learns the limit from LUMARO_TEST_FILE_SIZE_LIMIT_KB. The prefix's
+# wineserver starts first, outside the limit, since it writes the registry.
+# Usage: file_size_limit.sh KIB RUNNER LOADER PREFIX ARCH program.exe [args...]
+set -euo pipefail
+limit=$1
+shift
+prefix=$(realpath -m "$3")
+WINEPREFIX="$prefix" wineserver -p10
+export LUMARO_TEST_FILE_SIZE_LIMIT_KB=$limit
+trap '' XFSZ
+ulimit -f "$limit"
+exec "$@"

@@ -1,0 +1,46 @@
+#include "tests/merge/windows/merge_editor_test_window.h"
+
+#include "framework/frame_window.h"
+#include "merge/file_merge_doc.h"
+#include "merge/file_merge_view.h"
+#include "resources/resource_ids.h"
+
+MergeTextSource::MergeTextSource(const std::string& first, const std::string& second) : first_(first), second_(second)
+{
+    results_.CompareTexts(DiffResults::Lines, 0, first_.data(), static_cast<uint32_t>(first_.size()), second_.data(),
+                          static_cast<uint32_t>(second_.size()));
+    selection.sides[0].assign(results_.GetBlockCount(), 1);
+    selection.sides[1].assign(results_.GetBlockCount(), 0);
+}
+
+bool MergeEditorTestWindow::Open(int width, int height)
+{
+    // The application registers the views' class; here a plain one stands in.
+    WNDCLASSA viewClass{};
+    viewClass.lpfnWndProc = DefWindowProcA;
+    viewClass.hInstance = GetModuleHandleA(nullptr);
+    viewClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    viewClass.lpszClassName = "Lumaro::ViewClass";
+    RegisterClassA(&viewClass);
+
+    document = new CFileMergeDoc;
+    frame = new FrameWindow;
+    FrameCreateContext context;
+    context.document = document;
+    context.newView = [] { return new CFileMergeView; };
+    if (!frame->LoadFrame(IDR_FILE_MERGE, WS_OVERLAPPEDWINDOW, nullptr, &context, nullptr))
+        return false;
+    frame->InitialUpdateFrame(document, true);
+    SetWindowPos(frame->Handle(), nullptr, 0, 0, width, height, SWP_NOZORDER);
+    view = dynamic_cast<CFileMergeView*>(frame->ActiveView());
+    return view != nullptr;
+}
+
+void MergeEditorTestWindow::Close()
+{
+    if (frame && frame->Handle())
+        frame->Destroy();
+    frame = nullptr;
+    view = nullptr;
+    document = nullptr;
+}
