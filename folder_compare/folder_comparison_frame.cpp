@@ -91,7 +91,14 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
         const LRESULT created = FrameWindow::WindowProc(message, wParam, lParam);
         if (created == -1 || !CreateBars())
             return -1;
+        CreateMenuIcons();
         return created;
+    }
+    case WM_INITMENUPOPUP: {
+        // The items' states first, then their pictures.
+        LRESULT result = FrameWindow::WindowProc(message, wParam, lParam);
+        OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), HIWORD(lParam) != 0);
+        return result;
     }
     case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
     case WM_DRAWITEM: {
@@ -100,6 +107,17 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
             statusBar_.DrawItem(*item);
             return TRUE;
         }
+        LRESULT handled = 0;
+        if (HandleMenuMessage(Handle(), message, wParam, lParam, handled))
+            return handled;
+        break;
+    }
+    case WM_MEASUREITEM:
+    case WM_MENUCHAR:
+    case WM_SYSCOLORCHANGE: {
+        LRESULT handled = 0;
+        if (HandleMenuMessage(Handle(), message, wParam, lParam, handled))
+            return handled;
         break;
     }
     case WM_WINDOWPOSCHANGING:

@@ -1,11 +1,12 @@
 #pragma once
 #include "folder_compare/folder_status_bar.h"
 #include "framework/frame_window.h"
-#include "framework/tool_bar.h"
+#include "shell/common/lumaro_tool_bar.h"
+#include "shell/common/menu_icon_support.h"
 
 // A folder comparison window: a top-level frame of its own, outside the
 // main frame. The application's main window follows it while it is active.
-class CFolderComparisonFrame : public FrameWindow {
+class CFolderComparisonFrame : public FrameWindow, public CMenuIconSupport {
 public:
     // Sized as the user last left a folder window (512 x 384 at first),
     // inside the desktop's work area.
@@ -15,7 +16,7 @@ public:
     void OnUpdateFrameTitle() override;
 
     CFolderStatusBar& FolderStatusBar() { return statusBar_; }
-    ToolBar& FolderToolBar() { return toolBar_; }
+    CLumaroToolBar& FolderToolBar() { return toolBar_; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -24,6 +25,6 @@ private:
     bool CreateBars();
     void RememberSize() const;
 
-    ToolBar toolBar_;
+    CLumaroToolBar toolBar_;
     CFolderStatusBar statusBar_;
 };

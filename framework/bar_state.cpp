@@ -22,6 +22,22 @@ std::string VisibleValueName(UINT barId)
     return name;
 }
 
+std::string SideValueName(UINT barId)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "Bar%uSide", barId);
+    return name;
+}
+
+bool ReadDword(HKEY key, const std::string& name, DWORD& value)
+{
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    return RegQueryValueExA(key, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) ==
+               ERROR_SUCCESS &&
+           type == REG_DWORD && size == sizeof value;
+}
+
 }  // namespace
 
 void FrameWindow::SaveBarState(const std::string& section) const
@@ -39,6 +55,11 @@ void FrameWindow::SaveBarState(const std::string& section) const
         DWORD visible = bar->IsShown() ? 1 : 0;
         RegSetValueExA(key, VisibleValueName(bar->Id()).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&visible),
                        sizeof visible);
+        if (bar->IsDockable()) {
+            DWORD side = static_cast<DWORD>(bar->Side());
+            RegSetValueExA(key, SideValueName(bar->Id()).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&side),
+                           sizeof side);
+        }
     }
     RegCloseKey(key);
 }
@@ -55,12 +76,14 @@ void FrameWindow::LoadBarState(const std::string& section)
     for (ControlBar* bar : ControlBars()) {
         if (!bar->Handle())
             continue;
+        DWORD side = 0;
+        if (bar->IsDockable() && ReadDword(key, SideValueName(bar->Id()), side) &&
+            side <= static_cast<DWORD>(BarSide::Right) && static_cast<BarSide>(side) != bar->Side()) {
+            bar->SetSide(static_cast<BarSide>(side));
+            changed = true;
+        }
         DWORD visible = 0;
-        DWORD type = 0;
-        DWORD size = sizeof visible;
-        if (RegQueryValueExA(key, VisibleValueName(bar->Id()).c_str(), nullptr, &type,
-                             reinterpret_cast<BYTE*>(&visible), &size) != ERROR_SUCCESS ||
-            type != REG_DWORD || size != sizeof visible)
+        if (!ReadDword(key, VisibleValueName(bar->Id()), visible))
             continue;  // missing or foreign: the bar stays as it is
         bool shown = visible != 0;
         if (shown != bar->IsShown()) {

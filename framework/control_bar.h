@@ -5,12 +5,17 @@
 class FrameWindow;
 
 // Where a docked bar sits in its frame.
-enum class BarSide { Top, Bottom };
+enum class BarSide { Top, Bottom, Left, Right };
+
+inline bool IsVerticalSide(BarSide side)
+{
+    return side == BarSide::Left || side == BarSide::Right;
+}
 
 // A bar docked along one edge of a frame: toolbar, status bar, tab panel.
 // The frame lays its bars out in the order they were added: top bars from
-// the top down, bottom bars from the bottom up, the rest goes to the view or
-// MDI client.
+// the top down, bottom bars from the bottom up, then left and right bars in
+// the height that is left; the rest goes to the view or MDI client.
 class ControlBar : public Window {
 public:
     ControlBar(UINT id, BarSide side) : id_(id), side_(side) {}
@@ -19,6 +24,11 @@ public:
 
     UINT Id() const { return id_; }
     BarSide Side() const { return side_; }
+    // Bars the user may dock on any edge; their edge is kept with the layout.
+    bool IsDockable() const { return dockable_; }
+    void SetDockable(bool dockable) { dockable_ = dockable; }
+    // Moves the bar to another edge (the frame re-lays itself out).
+    virtual void SetSide(BarSide side) { side_ = side; }
 
     // The size the bar wants; `stretch` asks for the full length of the edge.
     virtual SIZE CalcFixedLayout(bool stretch, bool horizontal) = 0;
@@ -44,4 +54,5 @@ private:
     FrameWindow* frame_ = nullptr;
     UINT id_;
     BarSide side_;
+    bool dockable_ = false;
 };

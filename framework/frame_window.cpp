@@ -43,6 +43,12 @@ bool IsTopLevel(HWND hwnd)
     return hwnd && !(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD);
 }
 
+BOOL CALLBACK ForwardSystemColourChange(HWND child, LPARAM)
+{
+    SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+    return TRUE;
+}
+
 }  // namespace
 
 FrameWindow::FrameWindow() = default;
@@ -188,21 +194,37 @@ void FrameWindow::RecalcLayout()
     if (!Handle())
         return;
     RECT area = ClientRect();
-    for (ControlBar* bar : bars_) {
-        if (!bar->Handle() || !bar->IsShown())
-            continue;
-        SIZE size = bar->CalcFixedLayout(true, true);
-        int width = area.right - area.left;
-        int height = std::min<LONG>(size.cy, area.bottom - area.top);
-        int y = bar->Side() == BarSide::Top ? area.top : area.bottom - height;
-        SetWindowPos(bar->Handle(), nullptr, area.left, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (bar->Side() == BarSide::Top)
-            area.top += height;
-        else
-            area.bottom -= height;
+    // Top and bottom bars take the whole width first, so that bars docked
+    // on the left and right lie between them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (ControlBar* bar : bars_) {
+            if (!bar->Handle() || !bar->IsShown() || IsVerticalSide(bar->Side()) != (pass == 1))
+                continue;
+            if (pass == 0) {
+                SIZE size = bar->CalcFixedLayout(true, true);
+                int width = area.right - area.left;
+                int height = std::min<LONG>(size.cy, area.bottom - area.top);
+                int y = bar->Side() == BarSide::Top ? area.top : area.bottom - height;
+                SetWindowPos(bar->Handle(), nullptr, area.left, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+                if (bar->Side() == BarSide::Top)
+                    area.top += height;
+                else
+                    area.bottom -= height;
+            } else {
+                SIZE size = bar->CalcFixedLayout(true, false);
+                int width = std::min<LONG>(size.cx, area.right - area.left);
+                int height = std::max<LONG>(0, area.bottom - area.top);
+                int x = bar->Side() == BarSide::Left ? area.left : area.right - width;
+                SetWindowPos(bar->Handle(), nullptr, x, area.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+                if (bar->Side() == BarSide::Left)
+                    area.left += width;
+                else
+                    area.right -= width;
+            }
+        }
     }
     if (HWND pane = PaneWindow()) {
-        SetWindowPos(pane, nullptr, area.left, area.top, area.right - area.left,
+        SetWindowPos(pane, nullptr, area.left, area.top, std::max<LONG>(0, area.right - area.left),
                      std::max<LONG>(0, area.bottom - area.top), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -372,6 +394,12 @@ LRESULT FrameWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(activeView_->Handle());
             return 0;
         }
+        break;
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of it; their bars, views and buttons
+        // repaint in the new colours too.
+        if (IsTopLevel(Handle()))
+            EnumChildWindows(Handle(), ForwardSystemColourChange, 0);
         break;
     case WM_CLOSE: OnClose(); return 0;
     case WM_DESTROY:

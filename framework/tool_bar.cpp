@@ -62,6 +62,7 @@ bool ToolBar::Create(FrameWindow& frame, UINT toolbarResourceId, const char* win
         Destroy();
         return false;
     }
+    ArrangeButtons(IsVerticalSide(Side()));
     const auto& bars = frame.ControlBars();
     if (std::find(bars.begin(), bars.end(), this) == bars.end())
         frame.AddControlBar(this);
@@ -87,6 +88,8 @@ bool ToolBar::LoadButtons(UINT toolbarResourceId)
     BITMAP info{};
     GetObjectA(bitmap_, sizeof info, &info);
     const int imageCount = info.bmWidth / imageWidth;
+    bitmapResourceId_ = toolbarResourceId;
+    imageCount_ = imageCount;
 
     SendMessageA(Handle(), TB_SETBITMAPSIZE, 0, MAKELONG(imageWidth, imageHeight));
     SendMessageA(Handle(), TB_SETBUTTONSIZE, 0, MAKELONG(imageWidth + 7, imageHeight + 7));
@@ -122,14 +125,63 @@ std::string ToolBar::ToolTipText(UINT commandId)
 
 SIZE ToolBar::CalcFixedLayout(bool stretch, bool horizontal)
 {
-    (void)horizontal;
     SIZE size{};
     if (Handle()) {
         SendMessageA(Handle(), TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+        const DWORD buttonSize = static_cast<DWORD>(SendMessageA(Handle(), TB_GETBUTTONSIZE, 0, 0));
         if (size.cy == 0)
-            size.cy = HIWORD(SendMessageA(Handle(), TB_GETBUTTONSIZE, 0, 0));
+            size.cy = HIWORD(buttonSize);
+        if (!horizontal)
+            size.cx = LOWORD(buttonSize);
     }
+    if (!horizontal)
+        return SIZE{size.cx + kBarMargin, stretch ? 32767 : size.cy + kBarMargin};
     return SIZE{stretch ? 32767 : size.cx + kBarMargin, size.cy + kBarMargin};
+}
+
+void ToolBar::SetSide(BarSide side)
+{
+    const bool wasVertical = IsVerticalSide(Side());
+    ControlBar::SetSide(side);
+    if (Handle() && wasVertical != IsVerticalSide(side))
+        ArrangeButtons(IsVerticalSide(side));
+}
+
+void ToolBar::ArrangeButtons(bool vertical)
+{
+    if (!Handle())
+        return;
+    // One button per row makes a column; separators then part the rows.
+    const int count = static_cast<int>(SendMessageA(Handle(), TB_BUTTONCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        TBBUTTON button{};
+        if (!SendMessageA(Handle(), TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&button)))
+            continue;
+        TBBUTTONINFOA info{};
+        info.cbSize = sizeof info;
+        info.dwMask = TBIF_BYINDEX | TBIF_STATE;
+        info.fsState = static_cast<BYTE>(vertical ? (button.fsState | TBSTATE_WRAP) : (button.fsState & ~TBSTATE_WRAP));
+        SendMessageA(Handle(), TB_SETBUTTONINFOA, i, reinterpret_cast<LPARAM>(&info));
+    }
+    SendMessageA(Handle(), TB_AUTOSIZE, 0, 0);
+}
+
+void ToolBar::ReloadBitmap()
+{
+    if (!Handle() || !bitmap_ || !bitmapResourceId_)
+        return;
+    HBITMAP fresh = CreateMappedBitmap(GetModuleHandleA(nullptr), bitmapResourceId_, 0, nullptr, 0);
+    if (!fresh)
+        return;
+    TBREPLACEBITMAP replace{nullptr, reinterpret_cast<UINT_PTR>(bitmap_), nullptr, reinterpret_cast<UINT_PTR>(fresh),
+                            imageCount_};
+    if (!SendMessageA(Handle(), TB_REPLACEBITMAP, 0, reinterpret_cast<LPARAM>(&replace))) {
+        DeleteObject(fresh);
+        return;
+    }
+    DeleteObject(bitmap_);
+    bitmap_ = fresh;
+    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void ToolBar::UpdateCommandStates(const CommandRoute& route)
@@ -219,6 +271,11 @@ LRESULT ToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (FillToolTip(reinterpret_cast<NMHDR*>(lParam)))
             return 0;
         break;
+    case WM_SYSCOLORCHANGE: {
+        LRESULT result = DefaultProc(message, wParam, lParam);
+        ReloadBitmap();
+        return result;
+    }
     case WM_MOUSELEAVE: {
         LRESULT result = DefaultProc(message, wParam, lParam);
         ShowFlyByPrompt(0);

@@ -25,6 +25,8 @@ public:
     static std::string ToolTipText(UINT commandId);
 
     SIZE CalcFixedLayout(bool stretch, bool horizontal) override;
+    // On the left or right edge the buttons stand in one column.
+    void SetSide(BarSide side) override;
     void UpdateCommandStates(const CommandRoute& route) override;
     // Tool tip texts and fly-by prompts (hot item changes).
     bool OnParentNotify(NMHDR* header, LRESULT& result) override;
@@ -34,11 +36,16 @@ protected:
 
 private:
     bool LoadButtons(UINT toolbarResourceId);
+    void ArrangeButtons(bool vertical);
+    // The picture strip again, in the current system colours.
+    void ReloadBitmap();
     bool FillToolTip(NMHDR* header);
     void ShowFlyByPrompt(UINT commandId);
 
     FrameWindow* frame_ = nullptr;
     HBITMAP bitmap_ = nullptr;
+    UINT bitmapResourceId_ = 0;
+    int imageCount_ = 0;
     std::vector<UINT> buttonIds_;
     std::string tipText_;  // kept alive while the tool tip shows it
     std::wstring tipTextW_;

@@ -118,11 +118,21 @@ bool CMainFrame::OnUpdateCommand(CommandState& state)
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT handled = 0;
+    if (HandleMenuMessage(Handle(), message, wParam, lParam, handled))
+        return handled;
     switch (message) {
+    case WM_INITMENUPOPUP: {
+        // The items' states first, then their pictures.
+        LRESULT result = MdiFrame::WindowProc(message, wParam, lParam);
+        OnInitMenuPopup(reinterpret_cast<HMENU>(wParam), HIWORD(lParam) != 0);
+        return result;
+    }
     case WM_CREATE: {
         LRESULT created = MdiFrame::WindowProc(message, wParam, lParam);
         if (created == -1 || !CreateBars())
             return -1;
+        CreateMenuIcons();
         dropTarget_ = new CMainFrameDropTarget(*this);
         dropTarget_->Register(Handle());
         return created;

@@ -3,15 +3,17 @@
 
 #include "framework/mdi_frame.h"
 #include "framework/status_bar.h"
-#include "framework/tool_bar.h"
+#include "shell/common/lumaro_tool_bar.h"
+#include "shell/common/menu_icon_support.h"
 #include "shell/tab_panel_control_bar.h"
 
 class CMainFrameDropTarget;
 
 // The program's MDI frame: file comparison windows live inside it. Carries
 // the toolbar, status bar and tab panel, takes dropped files, asks before
-// the program exits, and receives the worker threads' reports.
-class CMainFrame : public MdiFrame {
+// the program exits, and receives the worker threads' reports. Its menus,
+// the comparison windows' menus and their context menus show pictures.
+class CMainFrame : public MdiFrame, public CMenuIconSupport {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -34,7 +36,7 @@ private:
     static std::string BarStateSection();
 
     HANDLE messageMutex_ = nullptr;
-    ToolBar toolBar_;
+    CLumaroToolBar toolBar_;
     StatusBar statusBar_;
     CTabPanelControlBar tabPanel_;
     CMainFrameDropTarget* dropTarget_ = nullptr;

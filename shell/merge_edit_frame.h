@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/tool_bar.h"
+#include "shell/common/lumaro_tool_bar.h"
 #include "shell/lumaro_frame.h"
 
 // A merge editor window inside the main frame, with the Editing toolbar
@@ -8,11 +8,11 @@ class CMergeEditFrame : public CLumaroFrame {
 public:
     CMergeEditFrame();
 
-    ToolBar& EditingToolBar() { return editingBar_; }
+    CLumaroToolBar& EditingToolBar() { return editingBar_; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    ToolBar editingBar_;
+    CLumaroToolBar editingBar_;
 };
