@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "shell/dib_bitmap.h"
+#include "shell/common/dib_bitmap.h"
 
 // The logo shown while the program starts: a modeless dialog sized to the
 // logo bitmap, centred on the screen. Start-up paints it explicitly, since

@@ -1,4 +1,4 @@
-#include "shell/dib_bitmap.h"
+#include "shell/common/dib_bitmap.h"
 
 #include <cstring>
 
