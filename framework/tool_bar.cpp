@@ -151,7 +151,11 @@ void ToolBar::ArrangeButtons(bool vertical)
 {
     if (!Handle())
         return;
-    // One button per row makes a column; separators then part the rows.
+    // One button per row makes a column; separators then part the rows, and
+    // the vertical style draws them across the column.
+    LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
+    style = vertical ? (style | CCS_VERT) : (style & ~static_cast<LONG_PTR>(CCS_VERT));
+    SetWindowLongPtrA(Handle(), GWL_STYLE, style);
     const int count = static_cast<int>(SendMessageA(Handle(), TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         TBBUTTON button{};

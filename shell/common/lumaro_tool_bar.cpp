@@ -97,6 +97,9 @@ void CLumaroToolBar::DockNearPointer()
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     frame_->RecalcLayout();
+    // Every window of the frame moved: children moved with their old pixels
+    // may carry pieces of the bar where it was, so the frame repaints whole.
+    RedrawWindow(frame_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CLumaroToolBar::EndDrag()
