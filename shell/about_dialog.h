@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/common/modal_dialogs.h"
 #include "shell/common/dib_bitmap.h"
+#include "shell/common/modal_dialogs.h"
 
 // A static control that paints a private copy of the logo bitmap at its
 // client origin, at the bitmap's own size.
