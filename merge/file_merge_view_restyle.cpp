@@ -113,8 +113,12 @@ void CFileMergeView::ApplyStylesFromSettings()
         for (int style = 0; style < kMergeStyleCount; ++style)
             styles_[style] = fresh[style];
     }
-    tabWidth_ = tabWidth;
-    SetTabStops();
+    // Tab stops set over the whole text cost Wine's control time: only when
+    // they moved.
+    if (tabWidth != tabWidth_) {
+        tabWidth_ = tabWidth;
+        SetTabStops();
+    }
 
     edit_.SetSelection(selection.cpMin, selection.cpMax);
     const int nowVisible = edit_.FirstVisibleLine();
