@@ -12,6 +12,7 @@
 #include "framework/print_preview.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/modal_dialogs.h"
 #include "shell/common/print_dialog.h"
 
 bool CFileComparisonView::OnPrintCommand(UINT id)
@@ -26,7 +27,11 @@ bool CFileComparisonView::OnPrintCommand(UINT id)
         if (Results() && RunPrintPreview(*this))
             PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT, 0);
         return true;
-    case ID_FILE_PRINT_SETUP: AppPrinter::Instance().Setup(GetAncestor(Handle(), GA_ROOT)); return true;
+    case ID_FILE_PRINT_SETUP: {
+        HWND frame = GetAncestor(Handle(), GA_ROOT);
+        RunWithAllWindowsDisabled([frame] { return static_cast<INT_PTR>(AppPrinter::Instance().Setup(frame)); });
+        return true;
+    }
     default: return false;
     }
 }

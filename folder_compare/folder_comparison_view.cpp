@@ -8,6 +8,7 @@
 #include "folder_compare/folder_comparison_request.h"
 #include "folder_compare/folder_end_message.h"
 #include "folder_compare/folder_list_box.h"
+#include "folder_compare/folder_printout.h"
 #include "folder_compare/folder_overview_bands.h"
 #include "folder_compare/folder_status_bar.h"
 #include "foundation/gdi_fonts.h"

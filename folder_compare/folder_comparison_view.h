@@ -17,6 +17,7 @@
 class CBrowseButton;
 class CFolderComparisonDoc;
 class CFolderListBox;
+class CFolderPrintout;
 class CFolderRetestInfo;
 class CFolderStatusBar;
 class CSettingsStore;
@@ -62,6 +63,12 @@ public:
     void OnActivateFrame(bool active) override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommand(CommandState& state) override;
+
+    bool OnPreparePrinting(PrintInfo& info) override;
+    void OnBeginPrinting(HDC dc, PrintInfo& info) override;
+    void OnPrepareDC(HDC dc, PrintInfo* info) override;
+    void OnPrint(HDC dc, PrintInfo& info) override;
+    void OnEndPrinting(HDC dc, PrintInfo& info) override;
 
     // --- What the commands do; also what other programs call ---
     // Each name that is not empty goes into its field; then Refresh.
@@ -146,7 +153,13 @@ private:
     bool HasSelectedShownRow(const std::function<bool(FolderListFileNode*)>& test) const;
     void SaveHistories();
 
+    // Printing (folder_comparison_view_printing.cpp).
+    bool OnPrintCommand(UINT id);
+    bool OnUpdatePrintCommand(CommandState& state);
+
     std::unique_ptr<CFolderListBox> list_;
+    // From the start of a print job to its end.
+    std::unique_ptr<CFolderPrintout> printout_;
     HWND fields_[2] = {nullptr, nullptr};
     // The folder fields take dropped names and move by path components.
     CEditFieldDropTarget fieldTargets_[2];

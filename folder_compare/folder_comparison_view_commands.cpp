@@ -65,6 +65,8 @@ void BringFrameToTop(HWND frame)
 
 bool CFolderComparisonView::OnCommand(UINT id)
 {
+    if (OnPrintCommand(id))
+        return true;
     switch (id) {
     case ID_FOLDER_REFRESH: Refresh(); return true;
     case ID_FOLDER_STOP: Stop(); return true;
@@ -119,6 +121,8 @@ bool CFolderComparisonView::OnCommand(UINT id)
 
 bool CFolderComparisonView::OnUpdateCommand(CommandState& state)
 {
+    if (OnUpdatePrintCommand(state))
+        return true;
     const CFolderComparisonDoc* document = GetFolderDocument();
     const bool hasRows = list_ && list_->GetShownCount() > 0;
     switch (state.Id()) {

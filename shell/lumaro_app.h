@@ -51,7 +51,7 @@ public:
     bool OpenMergeEditor(const MergeEditorSource& source) override;
     // The program ends with the main frame, whichever frame is active.
     void OnFrameDestroyed(FrameWindow* frame) override;
-    void SetOptionsAvailable(bool available) { optionsAvailable_ = available; }
+    void SetOptionsAvailable(bool available) override { optionsAvailable_ = available; }
     UINT MessageBoxHelpContext() const { return messageBoxHelpContext_; }
 
     void RegisterIdleHandler(IdleHandler* handler) override { idleTicker_.RegisterIdleHandler(handler); }

@@ -36,6 +36,8 @@ public:
         (void)source;
         return false;
     }
+    // The Options commands are off while a folder comparison prints.
+    virtual void SetOptionsAvailable(bool available) { (void)available; }
 
 protected:
     ApplicationServices();
