@@ -361,4 +361,34 @@ TEST_F(ControlBars, MissingBarStateLeavesTheBarsAsTheyAre)
     EXPECT_TRUE(statusBar_.IsShown());
 }
 
+TEST_F(ControlBars, DockableToolbarStandsBetweenTopAndBottomBarsAndKeepsItsEdge)
+{
+    ASSERT_NO_FATAL_FAILURE(CreateBars());
+    toolBar_.SetDockable(true);
+    toolBar_.SetSide(BarSide::Left);
+    frame_->RecalcLayout();
+    const RECT client = frame_->ClientRect();
+    const RECT bar = RectInFrame(toolBar_.Handle(), frame_->Handle());
+    const RECT status = RectInFrame(statusBar_.Handle(), frame_->Handle());
+    EXPECT_EQ(0, bar.left);
+    EXPECT_EQ(0, bar.top);
+    EXPECT_EQ(status.top, bar.bottom) << "the status bar keeps the whole width";
+    EXPECT_EQ(client.right, status.right - status.left);
+    EXPECT_EQ(toolBar_.CalcFixedLayout(true, false).cx, bar.right - bar.left);
+    EXPECT_LT(bar.right - bar.left, 60) << "one column of buttons";
+
+    frame_->SaveBarState(kSection);
+    toolBar_.SetSide(BarSide::Top);
+    frame_->LoadBarState(kSection);
+    EXPECT_EQ(BarSide::Left, toolBar_.Side());
+
+    // A bar that may not move keeps its edge whatever the registry says.
+    toolBar_.SetSide(BarSide::Right);
+    frame_->SaveBarState(kSection);
+    toolBar_.SetDockable(false);
+    toolBar_.SetSide(BarSide::Top);
+    frame_->LoadBarState(kSection);
+    EXPECT_EQ(BarSide::Top, toolBar_.Side());
+}
+
 }  // namespace
