@@ -7,13 +7,10 @@
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
+#include "shell/common/help_tables.h"
 #include "shell/common/history_fields.h"
 
 namespace {
-
-// The Find dialog's own number for its Find Next button.
-constexpr DWORD kFindNextHelpId = 7;
-constexpr DWORD kControlHelpBase = 0x20000;
 
 CSettingsStore* SettingsOrApplications(CSettingsStore* settings)
 {
@@ -25,21 +22,6 @@ CSettingsStore* SettingsOrApplications(CSettingsStore* settings)
 }
 
 }  // namespace
-
-const DWORD CFindTextDialog::kControlHelpIds[] = {
-    IDOK,
-    kFindNextHelpId,
-    IDCANCEL,
-    2,
-    IDC_FIND_TEXT,
-    kControlHelpBase + IDC_FIND_TEXT,
-    IDC_FIND_WHOLE_WORD,
-    kControlHelpBase + IDC_FIND_WHOLE_WORD,
-    IDC_FIND_MATCH_CASE,
-    kControlHelpBase + IDC_FIND_MATCH_CASE,
-    0,
-    0,
-};
 
 CFindTextDialog::CFindTextDialog(HWND parent, CFindTextSink* sink, CSettingsStore* settings)
     : CFindTextDialog(IDD_FIND_TEXT, parent, sink, settings)
@@ -107,24 +89,12 @@ INT_PTR CFindTextDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, b
     if (message == WM_DESTROY)
         for (CComboBoxDropTarget& combo : combos_)
             combo.Detach();
-    if (message == WM_HELP && lParam)
-        handled = OnHelpRequest(*reinterpret_cast<const HELPINFO*>(lParam));
-    else if (message == WM_CONTEXTMENU)
-        handled = OnContextMenuHelp(reinterpret_cast<HWND>(wParam),
-                                    POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-    if (handled)
-        return TRUE;
     return CLumaroModalDialog::OnMessage(message, wParam, lParam, handled);
 }
 
-bool CFindTextDialog::OnHelpRequest(const HELPINFO&)
+const ContextHelpTable* CFindTextDialog::HelpTable() const
 {
-    return false;
-}
-
-bool CFindTextDialog::OnContextMenuHelp(HWND, POINT)
-{
-    return false;
+    return &help_tables::kFindDialog;
 }
 
 INT_PTR RunFindDialog(HWND parent, CFindTextSink& sink, CSettingsStore* settings)

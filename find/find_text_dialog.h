@@ -40,11 +40,6 @@ public:
     CFindTextSink* Sink() const { return sink_; }
     CSettingsStore& Settings() const { return *settings_; }
 
-    // What context help shows for the dialog and its controls: the topic of
-    // the dialog, and (control, help id) pairs ending with a pair of zeros.
-    static constexpr DWORD kHelpTopic = 135084;
-    static const DWORD kControlHelpIds[];
-
 protected:
     CFindTextDialog(UINT templateId, HWND parent, CFindTextSink* sink, CSettingsStore* settings);
 
@@ -58,10 +53,8 @@ protected:
     virtual bool ExchangeOut();
     // Runs one of the sink's operations under the wait cursor; false without a sink.
     bool RunSink(bool (CFindTextSink::*operation)(CFindTextDialog&));
-    // Help requests (F1, right click). Context help is not wired in yet:
-    // returning false leaves them to the dialog manager.
-    virtual bool OnHelpRequest(const HELPINFO& info);
-    virtual bool OnContextMenuHelp(HWND clicked, POINT screenPoint);
+    // F1 and right clicks: the Find dialog's controls.
+    const ContextHelpTable* HelpTable() const override;
     // Lets the combo box take dropped text and names (0 the find combo,
     // 1 the replacement combo).
     void AcceptDrops(int combo, HWND control) { combos_[combo].Attach(control); }

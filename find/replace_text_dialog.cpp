@@ -4,6 +4,7 @@
 #include "framework/data_exchange.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/help_tables.h"
 #include "shell/common/history_fields.h"
 
 CReplaceTextDialog::CReplaceTextDialog(HWND parent, CFindTextSink* sink, CSettingsStore* settings)
@@ -85,4 +86,9 @@ INT_PTR RunReplaceDialog(HWND parent, CFindTextSink& sink, bool selectionEmpty, 
     store.SetInteger(IntegerSlot::FindWholeWordOnly, dialog.WholeWord() ? 1 : 0);
     store.SetInteger(IntegerSlot::FindRange, dialog.Range());
     return result;
+}
+
+const ContextHelpTable* CReplaceTextDialog::HelpTable() const
+{
+    return &help_tables::kReplaceDialog;
 }

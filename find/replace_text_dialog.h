@@ -29,6 +29,7 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
     void DoDataExchange(DataExchange& dx) override;
     bool ExchangeOut() override;
+    const ContextHelpTable* HelpTable() const override;
 
 private:
     void EnableFindNext(bool enable);

@@ -10,6 +10,7 @@
 #include "framework/data_exchange.h"
 #include "framework/resource_text.h"
 #include "resources/resource_ids.h"
+#include "shell/common/help_tables.h"
 
 namespace {
 
@@ -268,6 +269,11 @@ bool CCopyFiles::CopyFiles()
     if (!outcome.complete && !outcome.message.empty())
         AppMessageBox(outcome.message, MB_OK | MB_ICONEXCLAMATION);
     return outcome.complete;
+}
+
+const ContextHelpTable* CCopyFiles::HelpTable() const
+{
+    return &help_tables::kCopyFilesDialog;
 }
 
 bool CCopyFiles::OnCommand(WORD id, WORD code, HWND control)

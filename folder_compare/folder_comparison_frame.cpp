@@ -6,7 +6,9 @@
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
+#include "shell/common/context_help.h"
 #include "shell/common/frame_activation.h"
+#include "shell/common/help_ids.h"
 
 namespace {
 
@@ -101,6 +103,13 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return result;
     }
     case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
+    case WM_HELP: {
+        // A message box's Help, F1 on a menu item, else the window's topic.
+        const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
+        if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info))
+            ShowHelp(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
+        return TRUE;
+    }
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (wParam == StatusBar::kBarId && item && item->hwndItem == statusBar_.Handle()) {

@@ -1,5 +1,7 @@
 #include "folder_compare/folder_comparison_view.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "shell/common/application_services.h"
 #include "shell/common/browse_button.h"
 #include "shell/common/button_tool_tip.h"
+#include "shell/common/context_help.h"
+#include "shell/common/help_tables.h"
 #include "shell/common/history_fields.h"
 
 namespace {
@@ -374,6 +378,13 @@ LRESULT CFolderComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: OnPaint(); return 0;
     case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_CONTEXTMENU:
+        // The fields and buttons offer "What's This?"; the list has a menu
+        // of its own.
+        if (DialogContextMenuHelp(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                                  help_tables::kFolderComparisonView))
+            return 0;
+        break;
     case WM_LBUTTONDOWN:
         OnStripClick(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;

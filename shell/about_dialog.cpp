@@ -1,6 +1,7 @@
 #include "shell/about_dialog.h"
 
 #include "resources/resource_ids.h"
+#include "shell/common/help_tables.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ LRESULT CALLBACK CStaticLogo::ControlProc(HWND hwnd, UINT message, WPARAM wParam
 }
 
 CAboutDlg::CAboutDlg(HWND parent) : CLumaroModalDialog(IDD_ABOUTBOX, parent) {}
+
+const ContextHelpTable* CAboutDlg::HelpTable() const
+{
+    return &help_tables::kAboutBox;
+}
 
 bool CAboutDlg::OnInitDialog()
 {

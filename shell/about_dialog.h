@@ -25,6 +25,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    const ContextHelpTable* HelpTable() const override;
 
 private:
     void LayOut();

@@ -23,6 +23,7 @@
 #include "options/sheet/properties.h"
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
+#include "shell/common/context_help.h"
 #include "shell/common/thread_idle_timer.h"
 #include "shell/document_kinds.h"
 #include "shell/file_arguments.h"
@@ -234,12 +235,14 @@ void CLumaroApp::CreateDocumentTemplates()
 
 void CLumaroApp::RegisterHelpLocation()
 {
+    // The help engine finds a help file named without a folder through this
+    // key, as other programs' links into it do.
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\Help", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\HTML Help", 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
     std::string folder = ProgramFolder();
-    RegSetValueExA(key, "lumaro.hlp", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+    RegSetValueExA(key, "lumaro.chm", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                    static_cast<DWORD>(folder.size() + 1));
     RegCloseKey(key);
 }
@@ -353,6 +356,7 @@ int CLumaroApp::ExitInstance()
     idleTicker_.Stop();
     early_comparison::Discard();
     settings_.SaveSettings();
+    CloseHelpWindows();
     OleUninitialize();
     return AppBase::ExitInstance();
 }
@@ -482,14 +486,7 @@ void CLumaroApp::NotifySettingsChanged()
 
 void CLumaroApp::ShowHelpContents()
 {
-    // Without the help file the help engine would only ask the user to find
-    // it; say so plainly instead.
-    std::string helpFile = ProgramFolder() + "\\lumaro.hlp";
-    if (GetFileAttributesA(helpFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        AppMessageBox("The help file lumaro.hlp is not installed beside Lumaro.", MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    WinHelpA(MainWindow() ? MainWindow()->Handle() : nullptr, helpFile.c_str(), HELP_FINDER, 0);
+    OpenHelpContents(MainWindow() ? MainWindow()->Handle() : nullptr);
 }
 
 void CLumaroApp::OpenWebPage(const char* address)

@@ -52,7 +52,7 @@ public:
     // The program ends with the main frame, whichever frame is active.
     void OnFrameDestroyed(FrameWindow* frame) override;
     void SetOptionsAvailable(bool available) override { optionsAvailable_ = available; }
-    UINT MessageBoxHelpContext() const { return messageBoxHelpContext_; }
+    UINT MessageBoxHelpContext() const override { return messageBoxHelpContext_; }
 
     void RegisterIdleHandler(IdleHandler* handler) override { idleTicker_.RegisterIdleHandler(handler); }
     void UnregisterIdleHandler(IdleHandler* handler) override { idleTicker_.UnregisterIdleHandler(handler); }

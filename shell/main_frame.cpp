@@ -5,7 +5,9 @@
 #include "framework/document_template.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/context_help.h"
 #include "shell/common/frame_activation.h"
+#include "shell/common/help_ids.h"
 #include "shell/document_kinds.h"
 #include "shell/jobs/job_messages.h"
 #include "shell/lumaro_app.h"
@@ -25,6 +27,8 @@ public:
 private:
     HANDLE mutex_;
 };
+
+constexpr char kUsingHelpPage[] = "using_help.html";
 
 }  // namespace
 
@@ -94,6 +98,20 @@ void CMainFrame::OnClose()
     MdiFrame::OnClose();
 }
 
+void CMainFrame::OnHelp(const HELPINFO& info)
+{
+    if (MessageBoxHelp(Handle()) || MenuItemHelp(Handle(), info))
+        return;
+    // Help on a window tells of the kind of comparison window that is
+    // active, or of the main window.
+    UINT kind = IDR_MAINFRAME;
+    if (Document* document = ActiveDocument()) {
+        if (DocumentTemplate* docTemplate = document->Template())
+            kind = docTemplate->ResourceId();
+    }
+    ShowHelp(Handle(), help_ids::ForDialog(kind));
+}
+
 bool CMainFrame::OnCommand(UINT id)
 {
     switch (id) {
@@ -103,6 +121,10 @@ bool CMainFrame::OnCommand(UINT id)
         list.DoModal();
         return true;
     }
+    case ID_HELP_USING: OpenHelpPage(Handle(), kUsingHelpPage); return true;
+    case ID_HELP_FINDER: OpenHelpContents(Handle()); return true;
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP: OpenHelpIndex(Handle()); return true;
     default: return MdiFrame::OnCommand(id);
     }
 }
@@ -111,7 +133,11 @@ bool CMainFrame::OnUpdateCommand(CommandState& state)
 {
     switch (state.Id()) {
     case ID_VIEW_TAB_PANEL: state.SetCheck(tabPanel_.IsShown() ? 1 : 0); return true;
-    case ID_WINDOW_MORE: return true;
+    case ID_WINDOW_MORE:
+    case ID_HELP_USING:
+    case ID_HELP_FINDER:
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP: return true;
     default: return MdiFrame::OnUpdateCommand(state);
     }
 }
@@ -154,6 +180,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SendMessageA(tabPanel_.Handle(), message, wParam, lParam);
         break;
     case WM_ACTIVATE: ReportFrameActivation(*this, wParam, lParam); break;
+    case WM_HELP: OnHelp(*reinterpret_cast<const HELPINFO*>(lParam)); return TRUE;
     case WM_DESTROY:
         if (dropTarget_) {
             dropTarget_->Revoke();

@@ -24,6 +24,9 @@ public:
     CTabPanelControlBar& TabPanel() { return tabPanel_; }
 
     bool OnCommand(UINT id) override;
+    // WM_HELP: a message box's Help, F1 on a menu item, or help on the
+    // active window.
+    void OnHelp(const HELPINFO& info);
     bool OnUpdateCommand(CommandState& state) override;
 
 protected:

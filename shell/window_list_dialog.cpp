@@ -10,6 +10,7 @@
 #include "framework/frame_window.h"
 #include "framework/view.h"
 #include "resources/resource_ids.h"
+#include "shell/common/help_tables.h"
 #include "shell/document_kinds.h"
 
 namespace {
@@ -167,6 +168,11 @@ void CWindowList::OnOK()
 {
     SwitchToSelected();
     EndDialog(IDOK);
+}
+
+const ContextHelpTable* CWindowList::HelpTable() const
+{
+    return &help_tables::kWindowsDialog;
 }
 
 bool CWindowList::OnCommand(WORD id, WORD code, HWND control)

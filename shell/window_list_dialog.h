@@ -25,6 +25,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
+    const ContextHelpTable* HelpTable() const override;
 
 private:
     std::vector<int> SelectedIndices() const;

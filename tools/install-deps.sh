@@ -9,6 +9,7 @@ packages=(
   libwine-dev wine wine64 wine32:i386
   xvfb xauth imagemagick xdotool ghostscript
   diffutils patch git procps python3 clang-format fonts-wine
+  fp-utils
 )
 
 missing=()

@@ -38,6 +38,9 @@ public:
     }
     // The Options commands are off while a folder comparison prints.
     virtual void SetOptionsAvailable(bool available) { (void)available; }
+    // The help context of the message box being shown with a Help button, 0
+    // when none is open.
+    virtual UINT MessageBoxHelpContext() const { return 0; }
 
 protected:
     ApplicationServices();

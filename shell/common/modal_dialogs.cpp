@@ -1,6 +1,10 @@
 #include "shell/common/modal_dialogs.h"
 
+#include <windowsx.h>
+
 #include "framework/app_base.h"
+#include "shell/common/context_help.h"
+#include "shell/common/help_tables.h"
 
 namespace {
 
@@ -40,6 +44,32 @@ INT_PTR RunWithAllWindowsDisabled(const std::function<INT_PTR()>& run)
 INT_PTR CLumaroModalDialog::DoModal()
 {
     return RunWithAllWindowsDisabled([this] { return Dialog::DoModal(); });
+}
+
+bool CLumaroModalDialog::OnCommand(WORD id, WORD code, HWND control)
+{
+    const ContextHelpTable* table = HelpTable();
+    if (id == IDHELP && code == BN_CLICKED && table) {
+        DialogHelpButton(Handle(), table->dialogTopic);
+        return true;
+    }
+    return Dialog::OnCommand(id, code, control);
+}
+
+INT_PTR CLumaroModalDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    const ContextHelpTable* table = HelpTable();
+    if (table && message == WM_HELP && lParam) {
+        handled = DialogHelp(Handle(), *reinterpret_cast<const HELPINFO*>(lParam), *table);
+        return TRUE;
+    }
+    if (table && message == WM_CONTEXTMENU) {
+        handled = DialogContextMenuHelp(reinterpret_cast<HWND>(wParam),
+                                        POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, *table);
+        if (handled)
+            return TRUE;
+    }
+    return Dialog::OnMessage(message, wParam, lParam, handled);
 }
 
 INT_PTR CLumaroFileDialog::DoModal()

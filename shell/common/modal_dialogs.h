@@ -6,6 +6,8 @@
 #include "framework/dialog.h"
 #include "framework/file_dialog.h"
 
+struct ContextHelpTable;
+
 // Runs modal UI with every top-level window of the program disabled (a
 // nesting count kept by the application), then gives the focus back to the
 // window that had it, if that window still exists. Without an application
@@ -19,6 +21,13 @@ public:
     CLumaroModalDialog(const DLGTEMPLATE* memoryTemplate, HWND parent) : Dialog(memoryTemplate, parent) {}
 
     INT_PTR DoModal() override;
+
+protected:
+    // The dialog's context help: F1 and right clicks show the pop-ups of its
+    // table, a Help button (IDHELP) opens its topic. None by default.
+    virtual const ContextHelpTable* HelpTable() const { return nullptr; }
+    bool OnCommand(WORD id, WORD code, HWND control) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 };
 
 // Base of the program's file dialogs.
