@@ -107,7 +107,7 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
         // A message box's Help, F1 on a menu item, else the window's topic.
         const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
         if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info))
-            ShowHelp(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
+            WindowHelp(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
         return TRUE;
     }
     case WM_DRAWITEM: {

@@ -109,7 +109,7 @@ void CMainFrame::OnHelp(const HELPINFO& info)
         if (DocumentTemplate* docTemplate = document->Template())
             kind = docTemplate->ResourceId();
     }
-    ShowHelp(Handle(), help_ids::ForDialog(kind));
+    WindowHelp(Handle(), help_ids::ForDialog(kind));
 }
 
 bool CMainFrame::OnCommand(UINT id)

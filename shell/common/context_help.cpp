@@ -179,7 +179,10 @@ bool MessageBoxHelp(HWND window)
     HWND box = GetActiveWindow();
     if (!box)
         box = window;
-    ShowHelpPopup(box, help_ids::ForMessage(context), PopupPointFor(box, CursorPoint()));
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    // Below the box, so that its buttons stay in sight.
+    ShowHelpPopup(box, help_ids::ForMessage(context), POINT{(rect.left + rect.right) / 2, rect.bottom});
     return true;
 }
 
@@ -235,6 +238,13 @@ bool DialogContextMenuHelp(HWND clicked, POINT screenPoint, const ContextHelpTab
 void DialogHelpButton(HWND dialog, std::uint32_t topic)
 {
     OpenHelpTopic(dialog, topic);
+}
+
+void WindowHelp(HWND frame, std::uint32_t topic)
+{
+    if (CurrentHelpPopupWindow())
+        return;
+    ShowHelp(frame, topic);
 }
 
 bool MenuItemHelp(HWND frame, const HELPINFO& info)

@@ -42,6 +42,11 @@ bool DialogHelp(HWND dialog, const HELPINFO& info, const ContextHelpTable& table
 bool DialogContextMenuHelp(HWND clicked, POINT screenPoint, const ContextHelpTable& table);
 // A dialog's Help button: opens its topic in the help window.
 void DialogHelpButton(HWND dialog, std::uint32_t topic);
+// F1 on a window (WM_HELP of a frame for anything but a menu item): opens
+// the window's topic. Ignored while a help pop-up is up: the pop-up has the
+// keyboard, so the request is the echo of the key that asked for the pop-up
+// (Wine sends one after a menu item's help).
+void WindowHelp(HWND frame, std::uint32_t topic);
 // WM_HELP of a frame for an item of its open menu: the command's pop-up.
 // False when the request is not for a menu item.
 bool MenuItemHelp(HWND frame, const HELPINFO& info);

@@ -9,6 +9,8 @@ constexpr int kTextWidth = 320;
 constexpr int kMargin = 8;
 
 HWND g_popup = nullptr;
+HHOOK g_keyboardHook = nullptr;
+HHOOK g_mouseHook = nullptr;
 
 HFONT PopupFont()
 {
@@ -50,22 +52,61 @@ void Paint(HWND window)
     EndPaint(window, &paint);
 }
 
+void Unhook()
+{
+    if (g_keyboardHook)
+        UnhookWindowsHookEx(g_keyboardHook);
+    if (g_mouseHook)
+        UnhookWindowsHookEx(g_mouseHook);
+    g_keyboardHook = g_mouseHook = nullptr;
+}
+
+// The key that dismisses the pop-up goes no further: Escape would otherwise
+// also answer the message box under it.
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    // F1 passes: it is the key that asked for this pop-up (a menu takes it
+    // off the queue only after its help is shown), and pressed again it asks
+    // for help anew.
+    const bool keyDown = (lParam & (1L << 31)) == 0;
+    if (code == HC_ACTION && keyDown && wParam != VK_F1 && g_popup) {
+        PostMessageA(g_popup, WM_CLOSE, 0, 0);
+        return 1;
+    }
+    return CallNextHookEx(g_keyboardHook, code, wParam, lParam);
+}
+
+// A click anywhere dismisses the pop-up and still does what it does.
+LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HC_ACTION && g_popup) {
+        switch (wParam) {
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN: PostMessageA(g_popup, WM_CLOSE, 0, 0); break;
+        default: break;
+        }
+    }
+    return CallNextHookEx(g_mouseHook, code, wParam, lParam);
+}
+
 LRESULT CALLBACK PopupProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_PAINT: Paint(window); return 0;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE)
-            PostMessageA(window, WM_CLOSE, 0, 0);
-        break;
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN: PostMessageA(window, WM_CLOSE, 0, 0); return 0;
+    case WM_RBUTTONDOWN: PostMessageA(window, WM_CLOSE, 0, 0); return 0;
     case WM_DESTROY:
-        if (g_popup == window)
+        if (g_popup == window) {
             g_popup = nullptr;
+            Unhook();
+        }
         break;
     default: break;
     }
@@ -114,7 +155,7 @@ HWND ShowHelpPopupWindow(HWND owner, const std::string& text, POINT screenPoint)
     if (!RegisterPopupClass())
         return nullptr;
     const DWORD style = WS_POPUP | WS_BORDER;
-    const DWORD extendedStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+    const DWORD extendedStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
     SIZE textSize = TextSize(text);
     RECT frame{0, 0, textSize.cx + 2 * kMargin, textSize.cy + 2 * kMargin};
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
@@ -125,9 +166,11 @@ HWND ShowHelpPopupWindow(HWND owner, const std::string& text, POINT screenPoint)
                               owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!g_popup)
         return nullptr;
-    ShowWindow(g_popup, SW_SHOW);
-    SetForegroundWindow(g_popup);
-    SetFocus(g_popup);
+    // The pop-up never takes the activation: a modal message box under it
+    // would take it straight back. Keys and clicks on this thread dismiss it.
+    g_keyboardHook = SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, GetCurrentThreadId());
+    g_mouseHook = SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, GetCurrentThreadId());
+    SetWindowPos(g_popup, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     return g_popup;
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Context help under Wine: F1 on a highlighted menu item, F1 while the exit
 # confirmation (message 3010) is open, Help Topics, and the Copy Files
-# dialog's Help button and F1 on its destination field. Each shows its pop-up
+# dialog's Help button and F1 on its Browse button. Each shows its pop-up
 # (whose window text is the pop-up's text, read back here) or opens the help
 # window on lumaro.chm, and Lumaro keeps answering throughout. Screenshots
 # go to e2e-shots/context_help-*.png.
@@ -39,7 +39,7 @@ printf 'left\n' >left/only_left.txt
 e2e_reg_add "$key" L39 REG_DWORD 1  # ConfirmLumaroClose
 e2e_start_lumaro /NoSplash a.txt b.txt
 main=$(e2e_wait_main_frame 30)
-e2e_wait_class 'Lumaro::PanelClass' 2 30 >/dev/null
+e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
 
 # F1 on the highlighted first item of the File menu, Compare Files.
 e2e_key "$main" alt+f
@@ -56,7 +56,9 @@ help=$(e2e_wait_window '^Lumaro Help$' 30)
 shot help-topics
 e2e_wait_main_frame 10 >/dev/null
 
-# F1 while the exit confirmation is open, then No keeps Lumaro running.
+# F1 while the exit confirmation is open, then No keeps Lumaro running. The
+# main frame is made the active window again first (the help window was).
+e2e_wine "$E2E_WINDOW_MESSAGE" activate MDIClient || e2e_fail "the main frame cannot be activated"
 e2e_key "$main" alt+F4
 box=$(e2e_wait_box '^Lumaro$' 'Are you sure you want to exit Lumaro')
 e2e_key "$box" F1
@@ -69,8 +71,8 @@ e2e_key "$box" n
 e2e_wait_gone "$box" 10
 kill -0 "$E2E_PID" || e2e_fail "Lumaro ended although No was chosen"
 
-# The Copy Files dialog of a folder comparison: F1 on the destination field
-# and its Help button.
+# The Copy Files dialog of a folder comparison: F1 on its Browse button, which
+# has the focus when it opens, and its Help button.
 e2e_start_lumaro /NoSplash left right
 folder=$(e2e_wait_window ' - Folder Comparison$' 30)
 deadline=$(e2e_deadline 30)
@@ -82,12 +84,14 @@ e2e_wine "$E2E_WINDOW_MESSAGE" activate Lumaro::FolderFrameClass || e2e_fail "th
 e2e_key "$folder" ctrl+a alt+e t
 dialog=$(e2e_wait_box '^Copy Files$' '')
 e2e_key "$dialog" F1
-popup=$(wait_popup "$(popup_text IDH_CONTROL_1103)" "the destination field")
+popup=$(wait_popup "$(popup_text IDH_CONTROL_1104)" "the focused Browse button")
 shot copy-files-field
 close_popup "$popup"
 e2e_key "$dialog" alt+h
 e2e_wait_window '^Lumaro Help$' 30 "$help" >/dev/null
 shot copy-files-help
+# The dialog still answers beside the help window: Escape closes it.
+e2e_wine "$E2E_WINDOW_MESSAGE" activate SysListView32 || e2e_fail "the Copy Files dialog cannot be activated"
 e2e_key "$dialog" Escape
 e2e_wait_gone "$dialog" 10
 kill -0 "$E2E_PID" || e2e_fail "the folder comparison's Lumaro ended"
