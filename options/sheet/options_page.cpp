@@ -1,9 +1,13 @@
 #include "options/sheet/options_page.h"
 
+#include <windowsx.h>
+
 #include "foundation/colour_chooser.h"
 #include "framework/data_exchange.h"
 #include "options/sheet/style_chooser.h"
 #include "resources/resource_ids.h"
+#include "shell/common/context_help.h"
+#include "shell/common/help_tables.h"
 
 COptionsPage::COptionsPage(UINT templateId, OptionsPage page, OptionsSheetValues& values)
     : CPropertyPage(templateId), page_(page), values_(values)
@@ -15,6 +19,17 @@ void COptionsPage::DoDataExchange(DataExchange& dx)
         if (option.page == page_)
             ExchangeCheck(dx, option.controlId, values_.checks[option.controlId]);
     }
+}
+
+bool COptionsPage::OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const ContextHelpTable* table = HelpTableOfDialog(TemplateId());
+    if (!table)
+        return false;
+    if (message == WM_HELP)
+        return lParam && DialogHelp(PageWindow(), *reinterpret_cast<const HELPINFO*>(lParam), *table);
+    return DialogContextMenuHelp(reinterpret_cast<HWND>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                                 *table);
 }
 
 bool COptionsPage::OnCommand(WORD id, WORD code, HWND control)

@@ -18,6 +18,8 @@ public:
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnCommand(WORD id, WORD code, HWND control) override;
+    // F1 and right clicks: the pop-ups of the page's controls.
+    bool OnContextHelp(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     OptionsSheetValues& Values() { return values_; }
 

@@ -86,6 +86,13 @@ POINT CursorPoint()
     return point;
 }
 
+bool IsDialogWindow(HWND window)
+{
+    char className[16] = "";
+    GetClassNameA(window, className, sizeof className);
+    return std::string(className) == "#32770";
+}
+
 bool IsControlOf(HWND dialog, HANDLE item)
 {
     HWND control = static_cast<HWND>(item);
@@ -215,7 +222,8 @@ bool DialogContextMenuHelp(HWND clicked, POINT screenPoint, const ContextHelpTab
     // Shift+F10 and the menu key give no point.
     if (screenPoint.x == -1 && screenPoint.y == -1)
         screenPoint = CentreOf(clicked);
-    std::uint32_t helpId = HelpIdOfControl(table, GetDlgCtrlID(clicked));
+    // A click on the dialog (or page) itself tells of the dialog.
+    std::uint32_t helpId = IsDialogWindow(clicked) ? 0 : HelpIdOfControl(table, GetDlgCtrlID(clicked));
     if (!helpId)
         helpId = table.dialogTopic;
     if (!helpId)

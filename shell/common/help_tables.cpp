@@ -172,3 +172,14 @@ const NamedTable kAll[] = {
 const int kAllCount = static_cast<int>(sizeof kAll / sizeof kAll[0]);
 
 }  // namespace help_tables
+
+const ContextHelpTable* HelpTableOfDialog(std::uint32_t dialogId)
+{
+    // The Find dialog's table comes first: the Replace dialog shares its topic.
+    for (int i = 0; i < help_tables::kAllCount; ++i) {
+        const ContextHelpTable* table = help_tables::kAll[i].table;
+        if (table->dialogTopic && table->dialogTopic == help_ids::ForDialog(dialogId))
+            return table;
+    }
+    return nullptr;
+}

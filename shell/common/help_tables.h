@@ -11,6 +11,9 @@ struct ContextHelpTable {
 
 // The help number of a control, or 0 when the table does not name it.
 std::uint32_t HelpIdOfControl(const ContextHelpTable& table, int controlId);
+// The table of a dialog or options page by its resource number; null for
+// one that has none.
+const ContextHelpTable* HelpTableOfDialog(std::uint32_t dialogId);
 
 namespace help_tables {
 

@@ -8,6 +8,7 @@
 #include "framework/data_exchange.h"
 #include "framework/window.h"
 #include "resources/resource_ids.h"
+#include "shell/common/help_tables.h"
 #include "shell/common/print_dialog_rules.h"
 
 namespace {
@@ -154,6 +155,11 @@ void CPrintDlg::StepField(int spinId, int delta)
         const int field = spinId - 1;
         SetWindowTextA(Item(field), StepMargin(WindowText(Item(field)), delta).c_str());
     }
+}
+
+const ContextHelpTable* CPrintDlg::HelpTable() const
+{
+    return &help_tables::kPrintDialog;
 }
 
 INT_PTR CPrintDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)

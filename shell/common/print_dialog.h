@@ -36,6 +36,7 @@ protected:
     bool OnCommand(WORD id, WORD code, HWND control) override;
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
     void DoDataExchange(DataExchange& dx) override;
+    const ContextHelpTable* HelpTable() const override;
 
 private:
     void EndWith(INT_PTR result);

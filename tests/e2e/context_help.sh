@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Context help under Wine: F1 on a highlighted menu item, F1 while the exit
-# confirmation (message 3010) is open, Help Topics, and the Copy Files
+# confirmation (message 3010) is open, F1 on the Options sheet's tab width,
+# Help Topics, and the Copy Files
 # dialog's Help button and F1 on its Browse button. Each shows its pop-up
 # (whose window text is the pop-up's text, read back here) or opens the help
 # window on lumaro.chm, and Lumaro keeps answering throughout. Screenshots
@@ -70,6 +71,25 @@ box=$(e2e_wait_box '^Lumaro$' 'Are you sure you want to exit Lumaro')
 e2e_key "$box" n
 e2e_wait_gone "$box" 10
 kill -0 "$E2E_PID" || e2e_fail "Lumaro ended although No was chosen"
+
+# F1 on the tab width of the Options sheet's Lines page (the first tab is
+# clicked, then Right moves on; Alt+T is the field's label).
+e2e_wine "$E2E_WINDOW_MESSAGE" activate MDIClient || e2e_fail "the main frame cannot be activated"
+e2e_key "$main" alt+v o
+sheet=$(e2e_wait_window '^Options$' 20)
+sleep 0.5
+strip=$(e2e_windows lumaro.exe | awk -F'\t' '$5 == "SysTabControl32" { print $6; exit }')
+IFS=, read -r sx sy _ _ <<<"$strip"
+xdotool mousemove $((sx + 14)) $((sy + 8)) click 1
+sleep 0.5
+e2e_key "$sheet" Right
+sleep 0.5
+e2e_key "$sheet" alt+t F1
+popup=$(wait_popup "$(popup_text IDH_CONTROL_1012)" "the Lines page's tab width")
+shot lines-page
+close_popup "$popup"
+e2e_key "$sheet" Escape
+e2e_wait_gone "$sheet" 10
 
 # The Copy Files dialog of a folder comparison: F1 on its Browse button, which
 # has the focus when it opens, and its Help button.
