@@ -68,7 +68,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam)
     // F1 passes: it is the key that asked for this pop-up (a menu takes it
     // off the queue only after its help is shown), and pressed again it asks
     // for help anew.
-    const bool keyDown = (lParam & (1L << 31)) == 0;
+    const bool keyDown = (static_cast<DWORD>(lParam) & 0x80000000u) == 0;
     if (code == HC_ACTION && keyDown && wParam != VK_F1 && g_popup) {
         PostMessageA(g_popup, WM_CLOSE, 0, 0);
         return 1;
