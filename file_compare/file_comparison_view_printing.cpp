@@ -5,35 +5,18 @@
 #include "engine/jobs/file_comparison_doc.h"
 #include "file_compare/file_comparison_view.h"
 #include "file_compare/file_printout.h"
-#include "framework/app_printer.h"
 #include "framework/command_target.h"
 #include "framework/print_info.h"
-#include "framework/print_job.h"
-#include "framework/print_preview.h"
-#include "options/settings_store.h"
 #include "resources/resource_ids.h"
-#include "shell/common/modal_dialogs.h"
 #include "shell/common/print_dialog.h"
+#include "shell/common/print_options.h"
 
 bool CFileComparisonView::OnPrintCommand(UINT id)
 {
-    switch (id) {
-    case ID_FILE_PRINT:
-        if (Results())
-            RunPrintJob(*this);
+    // Without results there is nothing to print.
+    if ((id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW) && !Results())
         return true;
-    case ID_FILE_PRINT_PREVIEW:
-        // Print in the preview closes it first, then prints as the menu does.
-        if (Results() && RunPrintPreview(*this))
-            PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT, 0);
-        return true;
-    case ID_FILE_PRINT_SETUP: {
-        HWND frame = GetAncestor(Handle(), GA_ROOT);
-        RunWithAllWindowsDisabled([frame] { return static_cast<INT_PTR>(AppPrinter::Instance().Setup(frame)); });
-        return true;
-    }
-    default: return false;
-    }
+    return RunPrintCommand(*this, id);
 }
 
 bool CFileComparisonView::OnUpdatePrintCommand(CommandState& state)
@@ -49,35 +32,16 @@ bool CFileComparisonView::OnUpdatePrintCommand(CommandState& state)
 bool CFileComparisonView::OnPreparePrinting(PrintInfo& info)
 {
     if (!info.preview) {
-        CSettingsStore& settings = WritableSettings();
-        CPrintDlg dialog(GetAncestor(Handle(), GA_ROOT));
-        dialog.leftMargin = settings.GetReal(RealSlot::FilePrintLeftMargin);
-        dialog.rightMargin = settings.GetReal(RealSlot::FilePrintRightMargin);
-        dialog.topMargin = settings.GetReal(RealSlot::FilePrintTopMargin);
-        dialog.bottomMargin = settings.GetReal(RealSlot::FilePrintBottomMargin);
-        dialog.showLineNumbers = settings.GetInteger(IntegerSlot::FilePrintShowLineNumbers);
-        dialog.marginUnits = settings.GetInteger(IntegerSlot::FilePrintMarginUnits);
-        dialog.textScale = settings.GetInteger(IntegerSlot::FilePrintTextScale);
-        dialog.wrapSetting = settings.GetInteger(IntegerSlot::FilePrintWordWrap);
-        dialog.onlyPagesWithChanges = settings.GetInteger(IntegerSlot::PrintOnlyPagesWithChanges);
-        const INT_PTR result = dialog.DoModal();
-        if (result == CPrintDlg::kPrint || result == CPrintDlg::kClose || result == CPrintDlg::kPreview) {
-            settings.SetReal(RealSlot::FilePrintLeftMargin, dialog.leftMargin);
-            settings.SetReal(RealSlot::FilePrintRightMargin, dialog.rightMargin);
-            settings.SetReal(RealSlot::FilePrintTopMargin, dialog.topMargin);
-            settings.SetReal(RealSlot::FilePrintBottomMargin, dialog.bottomMargin);
-            settings.SetInteger(IntegerSlot::FilePrintShowLineNumbers, dialog.showLineNumbers);
-            settings.SetInteger(IntegerSlot::FilePrintMarginUnits, dialog.marginUnits);
-            settings.SetInteger(IntegerSlot::FilePrintTextScale, dialog.textScale);
-            settings.SetInteger(IntegerSlot::FilePrintWordWrap, dialog.wrapSetting);
-            settings.SetInteger(IntegerSlot::PrintOnlyPagesWithChanges, dialog.onlyPagesWithChanges);
-        }
+        int fromPage = 1;
+        int toPage = 0;
+        const INT_PTR result =
+            RunPrintDialog(GetAncestor(Handle(), GA_ROOT), WritableSettings(), kFilePrintOptions, fromPage, toPage);
         if (result == CPrintDlg::kPreview)
             PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
         if (result != CPrintDlg::kPrint)
             return false;
-        info.fromPage = dialog.fromPage;
-        info.toPage = dialog.toPage > 0 ? dialog.toPage : 0xFFFF;
+        info.fromPage = fromPage;
+        info.toPage = toPage > 0 ? toPage : 0xFFFF;
     }
     return DoPreparePrinting(info);
 }

@@ -7,15 +7,13 @@
 #include "engine/expanded_line.h"
 #include "foundation/file_text_glyphs.h"
 #include "foundation/gdi_fonts.h"
-#include "foundation/text_shortening.h"
-#include "foundation/ui_text.h"
 #include "options/settings_store.h"
+#include "shell/common/printout_page.h"
 
 namespace {
 
 constexpr char kHeaderFont[] = "10.Arial";
 constexpr char kHeaderIntroduction[] = "Lumaro file comparison between:\n";
-constexpr char kNameSeparator[] = " and ";
 
 // How the lines of a printout are prepared: as the panels show them, with
 // the options of the moment.
@@ -39,20 +37,6 @@ PrintBlockKind KindOf(const DiffResults& results, const DiffBlock& block)
     return results.GetLineState(0, block.firstStart) == 1 ? PrintBlockKind::Changed : PrintBlockKind::Unchanged;
 }
 
-void DrawProgramText(HDC dc, const std::string& text, RECT& rect, UINT format)
-{
-    std::wstring wide = UiText(text);
-    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &rect, format);
-}
-
-int TextWidth(HDC dc, const std::string& text)
-{
-    const std::wstring wide = UiText(text);
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-    return size.cx;
-}
-
 }  // namespace
 
 CFilePrintout::CFilePrintout(const DiffResults& results, const CSettingsStore& settings, std::string firstName,
@@ -72,12 +56,7 @@ CFilePrintout::~CFilePrintout()
 
 void CFilePrintout::Begin(HDC printer, HDC screen)
 {
-    resolution_.screenDpiX = GetDeviceCaps(screen, LOGPIXELSX);
-    resolution_.screenDpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    resolution_.printerDpiX = GetDeviceCaps(printer, LOGPIXELSX);
-    resolution_.printerDpiY = GetDeviceCaps(printer, LOGPIXELSY);
-    resolution_.printerWidth = GetDeviceCaps(printer, HORZRES);
-    resolution_.printerHeight = GetDeviceCaps(printer, VERTRES);
+    resolution_ = ReadPrintResolution(printer, screen);
     margins_.left = settings_.GetReal(RealSlot::FilePrintLeftMargin);
     margins_.right = settings_.GetReal(RealSlot::FilePrintRightMargin);
     margins_.top = settings_.GetReal(RealSlot::FilePrintTopMargin);
@@ -141,9 +120,7 @@ PrintPageGeometry CFilePrintout::Geometry() const
 
 void CFilePrintout::PrepareDC(HDC dc) const
 {
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowExtEx(dc, resolution_.screenDpiX, resolution_.screenDpiY, nullptr);
-    SetViewportExtEx(dc, resolution_.printerDpiX, resolution_.printerDpiY, nullptr);
+    MapScreenOntoPrinter(dc, resolution_);
 }
 
 std::string CFilePrintout::LineText(int side, uint32_t line) const
@@ -189,21 +166,7 @@ void CFilePrintout::DrawHeaderAndFooter(HDC dc, const PrintPageGeometry& page, i
 {
     HGDIOBJ oldFont = SelectObject(dc, headerFont_ ? headerFont_ : GetStockObject(SYSTEM_FONT));
     SetTextColor(dc, RGB(0, 0, 0));
-    const int nameWidth = (page.margins.Width() - TextWidth(dc, kNameSeparator)) / 2;
-    std::string names[2];
-    for (int side = 0; side < 2; ++side)
-        names[side] = names_[side].empty() ? "?" : FitTextToWidth(dc, names_[side].c_str(), nameWidth).c_str();
-    const std::string header = kHeaderIntroduction + names[0] + kNameSeparator + names[1];
-    RECT measured{0, 0, page.width, page.margins.top};
-    const UINT headerFormat = DT_NOPREFIX | DT_WORDBREAK | DT_CENTER;
-    DrawProgramText(dc, header, measured, headerFormat | DT_CALCRECT | DT_BOTTOM);
-    const int height = measured.bottom - measured.top;
-    RECT band{0, page.margins.top - height, page.width, page.margins.top};
-    DrawProgramText(dc, header, band, headerFormat);
-
-    const std::string footer = "Page " + std::to_string(pageNumber) + " of " + std::to_string(MaximumPage());
-    RECT footerBand{0, page.margins.bottom, page.width, page.height};
-    DrawProgramText(dc, footer, footerBand, DT_NOPREFIX | DT_WORDBREAK | DT_CENTER | DT_TOP);
+    DrawPrintHeaderAndFooter(dc, page, kHeaderIntroduction, names_, pageNumber, MaximumPage());
     SelectObject(dc, oldFont);
 }
 

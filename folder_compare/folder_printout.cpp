@@ -8,17 +8,16 @@
 #include "folder_compare/folder_results_model.h"
 #include "foundation/file_time_text.h"
 #include "foundation/gdi_fonts.h"
-#include "foundation/text_shortening.h"
 #include "foundation/ui_text.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/printout_page.h"
 
 namespace {
 
 constexpr char kListFont[] = "8.Arial";
 constexpr char kHeaderFont[] = "10.Arial";
 constexpr char kHeaderIntroduction[] = "Lumaro folder comparison between:\n";
-constexpr char kNameSeparator[] = " and ";
 constexpr int kStateImages = 7;  // the two folders and the five file states
 constexpr COLORREF kImageMaskColour = RGB(0, 255, 0);
 constexpr int kIcon = folder_list::kImageSize;
@@ -129,12 +128,7 @@ CFolderPrintout::~CFolderPrintout()
 
 void CFolderPrintout::Begin(HDC printer, HDC screen)
 {
-    resolution_.screenDpiX = GetDeviceCaps(screen, LOGPIXELSX);
-    resolution_.screenDpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    resolution_.printerDpiX = GetDeviceCaps(printer, LOGPIXELSX);
-    resolution_.printerDpiY = GetDeviceCaps(printer, LOGPIXELSY);
-    resolution_.printerWidth = GetDeviceCaps(printer, HORZRES);
-    resolution_.printerHeight = GetDeviceCaps(printer, VERTRES);
+    resolution_ = ReadPrintResolution(printer, screen);
     margins_.left = settings_.GetReal(RealSlot::FolderPrintLeftMargin);
     margins_.right = settings_.GetReal(RealSlot::FolderPrintRightMargin);
     margins_.top = settings_.GetReal(RealSlot::FolderPrintTopMargin);
@@ -165,9 +159,7 @@ PrintPageGeometry CFolderPrintout::Geometry() const
 
 void CFolderPrintout::PrepareDC(HDC dc) const
 {
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowExtEx(dc, resolution_.screenDpiX, resolution_.screenDpiY, nullptr);
-    SetViewportExtEx(dc, resolution_.printerDpiX, resolution_.printerDpiY, nullptr);
+    MapScreenOntoPrinter(dc, resolution_);
 }
 
 void CFolderPrintout::PrintPage(HDC dc, int page) const
@@ -252,17 +244,6 @@ void CFolderPrintout::DrawHeaderAndFooter(HDC dc, const PrintPageGeometry& page,
 {
     HGDIOBJ oldFont = SelectObject(dc, headerFont_ ? headerFont_ : GetStockObject(SYSTEM_FONT));
     SetTextColor(dc, RGB(0, 0, 0));
-    const int nameWidth = (page.margins.Width() - TextWidth(dc, UiText(kNameSeparator))) / 2;
-    std::string names[2];
-    for (int side = 0; side < 2; ++side)
-        names[side] = folders_[side].empty() ? "?" : FitTextToWidth(dc, folders_[side].c_str(), nameWidth).c_str();
-    const std::wstring header = UiText(kHeaderIntroduction + names[0] + kNameSeparator + names[1]);
-    const UINT headerFormat = DT_WORDBREAK | DT_CENTER;
-    RECT measured{0, 0, page.width, page.margins.top};
-    DrawTextW(dc, header.c_str(), static_cast<int>(header.size()), &measured, headerFormat | DT_CALCRECT | DT_NOPREFIX);
-    const int height = measured.bottom - measured.top;
-    DrawLine(dc, header, RECT{0, page.margins.top - height, page.width, page.margins.top}, headerFormat);
-    const std::wstring footer = L"Page " + std::to_wstring(pageNumber) + L" of " + std::to_wstring(pageCount_);
-    DrawLine(dc, footer, RECT{0, page.margins.bottom, page.width, page.height}, DT_CENTER | DT_TOP | DT_WORDBREAK);
+    DrawPrintHeaderAndFooter(dc, page, kHeaderIntroduction, folders_, pageNumber, pageCount_);
     SelectObject(dc, oldFont);
 }
