@@ -81,8 +81,22 @@ pages=$(page_total)
 grep -q 'Lumaro file comparison between:' <<<"$text" || e2e_fail "no header"
 grep -q 'a\.txt and .*b\.txt' <<<"$text" || e2e_fail "header without both names"
 grep -q "Page 2 of $pages" <<<"$text" || e2e_fail "no 'Page 2 of $pages' footer"
-in_order "$text" ' 1 *line 1 of the file' ' 5 *line 5 of the file' ' 100 *line 100 of the file' \
-    ' 150 *word001' ' 151 *line 151 of the file' ' 290 *line 290 of the file' ' 300 *line 300 of the file'
+# Every line of both files, numbered, in order: each printed row holds a
+# numbered line of each column ("N line N of the file", "N changed line N",
+# or the long line's first piece, which starts with word001).
+numbers() {  # column: 1 first, 2 second
+    awk -v column="$1" '{
+            n = 0
+            line = $0
+            while (match(line, /[0-9]+ +(line [0-9]+ of the file|changed line [0-9]+|word001)/)) {
+                n++
+                if (n == column) { split(substr(line, RSTART, RLENGTH), f, " "); print f[1] }
+                line = substr(line, RSTART + RLENGTH)
+            }
+        }' <<<"$text"
+}
+e2e_assert_eq "$(seq 1 300)" "$(numbers 1)" "first file's lines in the printout"
+e2e_assert_eq "$(seq 1 300)" "$(numbers 2)" "second file's lines in the printout"
 in_order "$text" 'changed line 5' 'changed line 290'
 # The 400-character line in pieces cut anywhere: some piece starts inside a
 # word.
