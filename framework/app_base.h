@@ -66,6 +66,10 @@ public:
     // A top-level frame is going away. By default the program ends with its
     // main window.
     virtual void OnFrameDestroyed(FrameWindow* frame);
+    // The frame whose closing ends the program (and closes every document
+    // first). By default the main window; an application that makes other
+    // top-level frames its main window for a while keeps its own frame here.
+    virtual bool IsApplicationFrame(const FrameWindow* frame) const { return frame && frame == mainWindow_; }
 
 protected:
     virtual bool InitInstance() = 0;

@@ -322,7 +322,7 @@ void FrameWindow::ShowMenuPrompt(UINT id, UINT flags)
 void FrameWindow::OnClose()
 {
     AppBase* app = AppBase::Current();
-    if (app && app->MainWindow() == this) {
+    if (app && app->IsApplicationFrame(this)) {
         for (Document* document : app->AllDocuments()) {
             if (!document->SaveModified())
                 return;

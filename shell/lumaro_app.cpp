@@ -461,6 +461,11 @@ void CLumaroApp::FrameActivationChanged(FrameWindow* frame, FrameActivation chan
         SetMainWindow(mainFrame_);
 }
 
+bool CLumaroApp::IsApplicationFrame(const FrameWindow* frame) const
+{
+    return frame && frame == mainFrame_;
+}
+
 void CLumaroApp::OnFrameDestroyed(FrameWindow* frame)
 {
     if (frame != mainFrame_) {

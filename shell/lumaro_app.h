@@ -52,6 +52,9 @@ public:
     // The program ends with the main frame, whichever frame is active.
     void OnFrameDestroyed(FrameWindow* frame) override;
     void SetOptionsAvailable(bool available) override { optionsAvailable_ = available; }
+    // A folder comparison window is the main window while it is active, yet
+    // closing it closes only itself.
+    bool IsApplicationFrame(const FrameWindow* frame) const override;
     UINT MessageBoxHelpContext() const override { return messageBoxHelpContext_; }
 
     void RegisterIdleHandler(IdleHandler* handler) override { idleTicker_.RegisterIdleHandler(handler); }
