@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "find/find_text_sink.h"
-#include "shell/common/history_fields.h"
 #include "find/replace_text_dialog.h"
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
+#include "shell/common/history_fields.h"
 
 namespace {
 
