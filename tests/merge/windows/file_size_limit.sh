@@ -7,6 +7,11 @@
 set -euo pipefail
 limit=$1
 shift
+# The test's window needs a display; without one it is skipped (status 77).
+if [ -z "${DISPLAY:-}" ]; then
+    echo "skipped: no display"
+    exit 77
+fi
 prefix=$(realpath -m "$3")
 WINEPREFIX="$prefix" wineserver -p10
 export LUMARO_TEST_FILE_SIZE_LIMIT_KB=$limit
