@@ -13,7 +13,9 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 77
 fi
 prefix=$(realpath -m "$3")
-WINEPREFIX="$prefix" wineserver -p10
+# Status 2 means a server already runs for the prefix (another test started
+# it, outside the limit too); that one serves this program as well.
+WINEPREFIX="$prefix" wineserver -p10 || [ $? -eq 2 ]
 export LUMARO_TEST_FILE_SIZE_LIMIT_KB=$limit
 trap '' XFSZ
 ulimit -f "$limit"
