@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/automation_lock.h"
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
@@ -98,6 +99,16 @@ void AppBase::OnFrameDestroyed(FrameWindow* frame)
     PostQuitMessage(0);
 }
 
+void AppBase::OnLastAutomationObjectReleased()
+{
+    if (mainWindow_ && mainWindow_->Handle()) {
+        if (IsWindowEnabled(mainWindow_->Handle()))
+            mainWindow_->Destroy();
+        return;
+    }
+    PostQuitMessage(0);
+}
+
 bool AppBase::IsIdleMessage(const MSG& message)
 {
     // Timers, paints and the caret's blink change no command state.
@@ -112,6 +123,15 @@ bool AppBase::IsIdleMessage(const MSG& message)
 
 bool AppBase::PreTranslateMessage(MSG& message)
 {
+    // A person clicking or typing in a program that serves other programs
+    // takes it over: it no longer ends when they let go of it.
+    switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN: automation_lock::SetUserInControl(true); break;
+    default: break;
+    }
     for (HWND dialog : modelessDialogs_) {
         if (IsWindow(dialog) && IsDialogMessageA(dialog, &message))
             return true;

@@ -71,6 +71,11 @@ public:
     // top-level frames its main window for a while keeps its own frame here.
     virtual bool IsApplicationFrame(const FrameWindow* frame) const { return frame && frame == mainWindow_; }
 
+    // The last object other programs held is gone and the user is not in
+    // control: the program ends. By default its main window is destroyed
+    // (unless a modal dialog has it disabled), or the loop just ends.
+    virtual void OnLastAutomationObjectReleased();
+
 protected:
     virtual bool InitInstance() = 0;
     virtual int ExitInstance() { return exitCode_; }

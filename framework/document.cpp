@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "framework/document_dispatch.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
 #include "framework/view.h"
 
 Document::~Document()
 {
+    if (automationObject_)
+        automationObject_->DocumentGone();
     if (template_)
         template_->RemoveDocument(this);
 }

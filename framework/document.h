@@ -4,6 +4,7 @@
 
 #include "framework/command_target.h"
 
+class DocumentDispatch;
 class DocumentTemplate;
 class View;
 
@@ -36,10 +37,16 @@ public:
     virtual bool SaveModified() { return true; }
     // Destroys the frames of every view, then the document itself.
     virtual void OnCloseDocument();
+    bool IsClosing() const { return closing_; }
+
+    // The object other programs hold for this document, if one was made.
+    DocumentDispatch* AutomationObject() const { return automationObject_; }
+    void SetAutomationObject(DocumentDispatch* object) { automationObject_ = object; }
 
 private:
     DocumentTemplate* template_ = nullptr;
     std::string title_;
     std::vector<View*> views_;
     bool closing_ = false;
+    DocumentDispatch* automationObject_ = nullptr;
 };
