@@ -1,0 +1,1 @@
+#include "automation/automate_application.h"

@@ -1,0 +1,1 @@
+#include "automation/automation_registration.h"

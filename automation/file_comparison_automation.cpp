@@ -1,0 +1,1 @@
+#include "automation/file_comparison_automation.h"

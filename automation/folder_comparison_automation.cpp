@@ -1,0 +1,1 @@
+#include "automation/folder_comparison_automation.h"
