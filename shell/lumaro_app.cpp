@@ -25,7 +25,7 @@
 #include "shell/about_dialog.h"
 #include "shell/common/context_help.h"
 #include "shell/common/thread_idle_timer.h"
-#include "shell/document_kinds.h"
+#include "shell/common/document_kinds.h"
 #include "shell/file_arguments.h"
 #include "shell/lumaro_frame.h"
 #include "shell/main_frame.h"

@@ -8,7 +8,7 @@
 #include "shell/common/context_help.h"
 #include "shell/common/frame_activation.h"
 #include "shell/common/help_ids.h"
-#include "shell/document_kinds.h"
+#include "shell/common/document_kinds.h"
 #include "shell/jobs/job_messages.h"
 #include "shell/lumaro_app.h"
 #include "shell/main_frame_drop_target.h"

@@ -11,7 +11,7 @@
 #include "framework/mdi_frame.h"
 #include "framework/view.h"
 #include "resources/resource_ids.h"
-#include "shell/document_kinds.h"
+#include "shell/common/document_kinds.h"
 #include "shell/tab_layout.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/view.h"
 #include "resources/resource_ids.h"
 #include "shell/common/help_tables.h"
-#include "shell/document_kinds.h"
+#include "shell/common/document_kinds.h"
 
 namespace {
 
