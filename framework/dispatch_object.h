@@ -11,6 +11,19 @@
 // One member of an automation interface, as its entry in the object's table.
 struct DispatchMember {
     enum class Kind { Method, Property };
+    using Body = std::function<void(DispatchCall&)>;
+
+    DispatchMember(std::wstring memberName, DISPID memberId, Kind memberKind, VARTYPE valueType,
+                   std::vector<VARTYPE> parameterTypes, Body getter, Body setter = Body(), bool refusesWriting = false)
+        : name(std::move(memberName)),
+          id(memberId),
+          kind(memberKind),
+          type(valueType),
+          parameters(std::move(parameterTypes)),
+          get(std::move(getter)),
+          put(std::move(setter)),
+          refusesPut(refusesWriting)
+    {}
 
     std::wstring name;
     DISPID id = 0;
@@ -21,10 +34,10 @@ struct DispatchMember {
     // A method's parameters, or the index parameters of a property.
     std::vector<VARTYPE> parameters;
     // The method, or the property's getter.
-    std::function<void(DispatchCall&)> get;
+    Body get;
     // The property's setter: its value is the last argument. A property
     // without one ignores being written, unless writing it is refused.
-    std::function<void(DispatchCall&)> put;
+    Body put;
     bool refusesPut = false;
 };
 
