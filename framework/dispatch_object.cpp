@@ -27,11 +27,26 @@ ITypeLib* ProgramTypeLibrary()
     return library;
 }
 
+bool IsNullString(const VARIANT& value)
+{
+    if (V_VT(&value) == VT_BSTR)
+        return V_BSTR(&value) == nullptr;
+    if (V_VT(&value) == (VT_BSTR | VT_BYREF))
+        return !V_BSTRREF(&value) || !*V_BSTRREF(&value);
+    return false;
+}
+
 // Converts one argument to the type its member declares; a missing object
-// becomes a null one.
+// becomes a null one, and a string left out (a null BSTR) stays null, where
+// Wine's copy would make it empty.
 HRESULT ConvertArgument(const VARIANT& source, VARTYPE type, VARIANT& converted)
 {
     VariantInit(&converted);
+    if (type == VT_BSTR && IsNullString(source)) {
+        V_VT(&converted) = VT_BSTR;
+        V_BSTR(&converted) = nullptr;
+        return S_OK;
+    }
     VARIANT value;
     VariantInit(&value);
     HRESULT result = VariantCopyInd(&value, const_cast<VARIANT*>(&source));
