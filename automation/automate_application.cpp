@@ -27,7 +27,7 @@ HWND CurrentMainWindow()
 HWND MainFrameWindow()
 {
     AutomationHost* host = AutomationHost::Current();
-    FrameWindow* frame = host ? host->MainFrame() : nullptr;
+    FrameWindow* frame = host ? host->MainFrameWindow() : nullptr;
     return frame ? frame->Handle() : nullptr;
 }
 
@@ -61,7 +61,7 @@ void PlaceMainWindow(const RECT& wanted)
 IDispatch* OpenVisibleWindow(const char* kind)
 {
     AutomationHost* host = AutomationHost::Current();
-    Document* document = host ? host->OpenNewWindow(kind, true) : nullptr;
+    Document* document = host ? host->OpenNewComparisonWindow(kind, true) : nullptr;
     DocumentDispatch* object = AutomationObjectOf(document);
     return object ? object->HandOverToCaller() : nullptr;
 }
@@ -204,7 +204,7 @@ CAutomateApplication::CAutomateApplication() : DispatchObject(kInterface_IApplic
                }});
     AddMember({L"Activate", 10, Kind::Method, VT_EMPTY, {}, [](DispatchCall&) {
                    AutomationHost* host = AutomationHost::Current();
-                   BringFrameForward(host ? host->MainFrame() : nullptr);
+                   BringFrameForward(host ? host->MainFrameWindow() : nullptr);
                }});
     AddMember({L"Minimize", 11, Kind::Method, VT_EMPTY, {}, [](DispatchCall&) { ShowMainFrame(SW_SHOWMINIMIZED); }});
     AddMember({L"Maximize", 12, Kind::Method, VT_EMPTY, {}, [](DispatchCall&) { ShowMainFrame(SW_SHOWMAXIMIZED); }});

@@ -17,10 +17,10 @@ public:
 
     // Opens a new, empty comparison window of a kind ("File Comparison: " or
     // "Folder Comparison: "); its document, or null when none could open.
-    virtual Document* OpenNewWindow(const std::string& kind, bool visible) = 0;
+    virtual Document* OpenNewComparisonWindow(const std::string& kind, bool visible) = 0;
     // The application's own main frame (not a folder window that is the
     // main window for a while); null before it exists.
-    virtual FrameWindow* MainFrame() = 0;
+    virtual FrameWindow* MainFrameWindow() const = 0;
 
 protected:
     AutomationHost();

@@ -15,6 +15,7 @@
 #include "folder_compare/folder_comparison_frame.h"
 #include "folder_compare/folder_comparison_view.h"
 #include "foundation/full_path_name.h"
+#include "framework/automation_lock.h"
 #include "framework/document_template.h"
 #include "framework/resource_text.h"
 #include "framework/view.h"
@@ -24,8 +25,8 @@
 #include "resources/resource_ids.h"
 #include "shell/about_dialog.h"
 #include "shell/common/context_help.h"
-#include "shell/common/thread_idle_timer.h"
 #include "shell/common/document_kinds.h"
+#include "shell/common/thread_idle_timer.h"
 #include "shell/file_arguments.h"
 #include "shell/lumaro_frame.h"
 #include "shell/main_frame.h"
@@ -141,9 +142,12 @@ bool CLumaroApp::InitInstance()
     InitCommonControlsEx(&controls);
 
     CreateDocumentTemplates();
+    StartAutomationServer();
     RegisterHelpLocation();
-    if (switches_.regServer)
-        return false;  // nothing to register yet beyond what start-up wrote
+    if (switches_.regServer) {
+        automationServer_->UpdateRegistry();
+        return false;  // registered: nothing else to do
+    }
 
     commonControlsVersion_ = AskCommonControlsVersion();
 
@@ -167,8 +171,12 @@ bool CLumaroApp::InitInstance()
     CFolderComparisonView::SetServices(FolderServices());
     settings_.SetChangeListener([this] { NotifySettingsChanged(); });
 
-    if (switches_.embedding || switches_.automation)
-        return true;  // serving objects: no main window
+    if (switches_.embedding || switches_.automation) {
+        // Started to serve other programs: hidden, and ending when they let go.
+        automation_lock::SetUserInControl(false);
+        return true;
+    }
+    automationServer_->UpdateRegistry();
 
     holdMessages_ = true;
     FrameWindow* commandLineFrame = OpenCommandLineComparison();
@@ -231,6 +239,25 @@ void CLumaroApp::CreateDocumentTemplates()
     mergeKind.newView = [] { return new CFileMergeView; };
     mergeKind.frameClassName = kEditFrameClass;
     AddDocTemplate(std::make_unique<DocumentTemplate>(IDR_FILE_MERGE, mergeKind));
+}
+
+void CLumaroApp::StartAutomationServer()
+{
+    std::string progId = "Lumaro.FileComparison";
+    std::string name = progId;
+    for (const auto& docTemplate : Templates()) {
+        if (docTemplate->KindName() == kFileComparisonKind) {
+            progId = docTemplate->DocString(5);
+            name = docTemplate->DocString(6);
+        }
+    }
+    automationServer_ = std::make_unique<AutomationServer>(progId, name);
+    automationServer_->RegisterClassObjects();
+}
+
+FrameWindow* CLumaroApp::MainFrameWindow() const
+{
+    return mainFrame_;
 }
 
 void CLumaroApp::RegisterHelpLocation()
@@ -357,6 +384,7 @@ int CLumaroApp::ExitInstance()
     early_comparison::Discard();
     settings_.SaveSettings();
     CloseHelpWindows();
+    automationServer_.reset();
     OleUninitialize();
     return AppBase::ExitInstance();
 }

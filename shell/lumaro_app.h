@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "automation/automation_host.h"
+#include "automation/automation_registration.h"
 #include "folder_compare/folder_comparison_view.h"
 #include "framework/app_base.h"
 #include "options/settings_store.h"
@@ -18,7 +20,7 @@ class Document;
 // The application object: owns the settings, the job registry and the idle
 // ticker; starts up, opens comparison windows for everyone, disables every
 // top-level window around modal UI, and handles the application commands.
-class CLumaroApp : public AppBase, public ApplicationServices {
+class CLumaroApp : public AppBase, public ApplicationServices, public AutomationHost {
 public:
     CLumaroApp();
     ~CLumaroApp() override;
@@ -38,6 +40,11 @@ public:
         Document* document = nullptr;
     };
     OpenedWindow OpenNewWindow(const std::string& kind, bool visible);
+    Document* OpenNewComparisonWindow(const std::string& kind, bool visible) override
+    {
+        return OpenNewWindow(kind, visible).document;
+    }
+    FrameWindow* MainFrameWindow() const override;
     FrameWindow* OpenFileComparison(const std::string& first, const std::string& second);
     FrameWindow* OpenFolderComparison(const std::string& first, const std::string& second);
     // Opens the comparison two paths name: folders if either is one.
@@ -74,6 +81,8 @@ protected:
 private:
     bool CheckWindowsVersion();
     void CreateDocumentTemplates();
+    // Offers the automation classes to other programs.
+    void StartAutomationServer();
     void RegisterHelpLocation();
     long AskCommonControlsVersion();
     // What the folder windows ask of the application.
@@ -92,6 +101,7 @@ private:
 
     CSettingsStore settings_;
     JobRegistry jobs_;
+    std::unique_ptr<AutomationServer> automationServer_;
     std::unique_ptr<IdleTimer> idleTimer_;
     IdleTicker idleTicker_;
     StartupSwitches switches_{};
