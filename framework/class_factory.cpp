@@ -89,6 +89,7 @@ ClassFactory::ClassFactory(const CLSID& classId, std::string progId, std::string
 
 ClassFactory::~ClassFactory()
 {
+    // Destroyed after OLE has ended, or revoked before.
     if (cookie_)
         CoRevokeClassObject(cookie_);
     auto& factories = Factories();
@@ -113,6 +114,8 @@ void ClassFactory::RevokeAll()
         if (factory->cookie_)
             CoRevokeClassObject(factory->cookie_);
         factory->cookie_ = 0;
+        // Clients' proxies of the factory let go of it here, while it lives.
+        CoDisconnectObject(static_cast<IClassFactory*>(factory), 0);
     }
 }
 

@@ -384,8 +384,11 @@ int CLumaroApp::ExitInstance()
     early_comparison::Discard();
     settings_.SaveSettings();
     CloseHelpWindows();
-    automationServer_.reset();
+    // The factories outlive OLE: it lets go of them as it ends.
+    if (automationServer_)
+        automationServer_->RevokeClassObjects();
     OleUninitialize();
+    automationServer_.reset();
     return AppBase::ExitInstance();
 }
 

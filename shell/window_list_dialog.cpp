@@ -10,8 +10,8 @@
 #include "framework/frame_window.h"
 #include "framework/view.h"
 #include "resources/resource_ids.h"
-#include "shell/common/help_tables.h"
 #include "shell/common/document_kinds.h"
+#include "shell/common/help_tables.h"
 
 namespace {
 

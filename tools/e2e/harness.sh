@@ -536,3 +536,70 @@ e2e_reg_add() {
 e2e_assert_eq() {  # expected actual what
     [ "$1" = "$2" ] || e2e_fail "$3: expected '$1', got '$2'"
 }
+
+# ---------------------------------------------------------------------------
+# Automation clients
+
+# e2e_cscript_start SCRIPT.vbs args...: runs a VBScript in Wine's cscript in
+# the background; E2E_SCRIPT_PID is its pid and E2E_SCRIPT_OUT its output
+# file. (An automation server that the script starts inherits its output,
+# so the output goes to a file, never a pipe that would wait for the server.)
+e2e_cscript_start() {
+    local script
+    script=$(realpath "$1")
+    shift
+    local n=${#_e2e_pids[@]}
+    E2E_SCRIPT_OUT="$E2E_DIR/cscript-$n.out"
+    "$E2E_LOADER" cscript //nologo "$(winepath_of "$script")" "$@" >"$E2E_SCRIPT_OUT" 2>"$E2E_DIR/cscript-$n.err" </dev/null &
+    E2E_SCRIPT_PID=$!
+    _e2e_pids+=("$E2E_SCRIPT_PID")
+    e2e_log "started cscript $(basename "$script") (pid $E2E_SCRIPT_PID)"
+}
+
+# e2e_cscript SCRIPT.vbs args...: runs it to its end (60 s at most); fails
+# unless it exits with 0. Its output, line ends made Unix ones, is in the
+# file E2E_SCRIPT_OUT.
+e2e_cscript() {
+    e2e_cscript_start "$@"
+    e2e_wait_exit 60 "$E2E_SCRIPT_PID"
+    tr -d '\r' <"$E2E_SCRIPT_OUT" >"$E2E_SCRIPT_OUT.txt"
+    E2E_SCRIPT_OUT="$E2E_SCRIPT_OUT.txt"
+    [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "cscript $(basename "$1") exited with $E2E_EXIT_CODE: $(tail -5 "$E2E_SCRIPT_OUT" | paste -sd'|')"
+}
+
+# e2e_wait_line REGEX FILE [timeout]: waits until a line of FILE matches.
+e2e_wait_line() {
+    local regex=$1 file=$2 timeout=${3:-30} deadline
+    deadline=$(e2e_deadline "$timeout")
+    until tr -d '\r' <"$file" 2>/dev/null | grep -Eq "$regex"; do
+        e2e_before "$deadline" || e2e_fail "no line /$regex/ in $(basename "$file") within $timeout s: $(tr -d '\r' <"$file" | tail -3 | paste -sd'|')"
+        sleep "$E2E_POLL"
+    done
+}
+
+# The Windows name (Z:\...) of a Unix path, for arguments of Windows programs.
+winepath_of() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
+
+# Process ids of the lumaro.exe processes running in this test's prefix.
+e2e_lumaro_pids() {
+    local pid
+    for pid in $(pgrep -f 'lumaro\.exe' 2>/dev/null); do
+        [ "$(tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -m1 '^WINEPREFIX=')" = "WINEPREFIX=$WINEPREFIX" ] &&
+            echo "$pid"
+    done
+    return 0
+}
+
+# e2e_wait_no_lumaro [timeout]: waits until no lumaro.exe runs in the prefix.
+e2e_wait_no_lumaro() {
+    local deadline
+    deadline=$(e2e_deadline "${1:-30}")
+    while [ -n "$(e2e_lumaro_pids)" ]; do
+        e2e_before "$deadline" || e2e_fail "lumaro.exe still runs after ${1:-30} s"
+        sleep "$E2E_POLL"
+    done
+}
