@@ -4,6 +4,8 @@
 #include <oleauto.h>
 
 #include "automation/automate_application.h"
+#include "automation/automate_options.h"
+#include "automation/automate_options2.h"
 #include "automation/automation_host.h"
 #include "automation/automation_ids.h"
 #include "automation/document_automation.h"
@@ -84,6 +86,10 @@ AutomationServer::AutomationServer(std::string templateProgId, std::string templ
     factories_.push_back(
         std::make_unique<ClassFactory>(kClass_FolderComparisonDoc, "Lumaro.FolderComparison", "FolderComparisonDoc",
                                        [] { return CFolderComparisonAutomation::NewWindowlessDocument(); }));
+    factories_.push_back(std::make_unique<ClassFactory>(kClass_Options, "Lumaro.Options", "Options",
+                                                        [] { return NewAutomateOptions(); }));
+    factories_.push_back(std::make_unique<ClassFactory>(kClass_Options2, "Lumaro.Options2", "Options2",
+                                                        [] { return NewAutomateOptions2(); }));
 }
 
 AutomationServer::~AutomationServer()
