@@ -567,6 +567,18 @@ e2e_cscript() {
     [ "$E2E_EXIT_CODE" = 0 ] || e2e_fail "cscript $(basename "$1") exited with $E2E_EXIT_CODE: $(tail -5 "$E2E_SCRIPT_OUT" | paste -sd'|')"
 }
 
+# e2e_client_start PROGRAM.exe args...: runs a Windows program that is an
+# automation client in the background, as e2e_cscript_start runs a script;
+# E2E_CLIENT_PID is its pid and E2E_CLIENT_OUT its output file.
+e2e_client_start() {
+    local n=${#_e2e_pids[@]}
+    E2E_CLIENT_OUT="$E2E_DIR/client-$n.out"
+    "$E2E_LOADER" "$@" >"$E2E_CLIENT_OUT" 2>"$E2E_DIR/client-$n.err" </dev/null &
+    E2E_CLIENT_PID=$!
+    _e2e_pids+=("$E2E_CLIENT_PID")
+    e2e_log "started $(basename "$1") (pid $E2E_CLIENT_PID)"
+}
+
 # e2e_wait_line REGEX FILE [timeout]: waits until a line of FILE matches.
 e2e_wait_line() {
     local regex=$1 file=$2 timeout=${3:-30} deadline
