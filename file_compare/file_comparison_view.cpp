@@ -16,6 +16,9 @@
 #include "shell/common/browse_button.h"
 #include "shell/common/button_tool_tip.h"
 #include "shell/common/change_button.h"
+#include "shell/common/context_help.h"
+#include "shell/common/context_help_mode.h"
+#include "shell/common/help_ids.h"
 #include "shell/common/history_fields.h"
 
 namespace {
@@ -349,6 +352,12 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_LBUTTONUP: OnLeftButtonUp(); return 0;
     case WM_SETFOCUS: OnSetFocus(); return 0;
+    case WM_HELP:
+        // A message box's Help first; F1 while Shift+F1's help cursor rests
+        // on a command tells of it; else the window's topic.
+        if (!MessageBoxHelp(Handle()) && !TrackedCommandHelp(Handle()))
+            WindowHelp(Handle(), help_ids::ForDialog(IDR_FILE_COMPARISON));
+        return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         for (int side = 0; side < 2; ++side) {

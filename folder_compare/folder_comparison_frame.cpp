@@ -7,6 +7,7 @@
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
 #include "shell/common/context_help.h"
+#include "shell/common/context_help_mode.h"
 #include "shell/common/frame_activation.h"
 #include "shell/common/help_ids.h"
 
@@ -86,6 +87,21 @@ void CFolderComparisonFrame::OnUpdateFrameTitle()
     SetWindowTextA(Handle(), title.c_str());
 }
 
+bool CFolderComparisonFrame::OnCommand(UINT id)
+{
+    if (id != ID_CONTEXT_HELP)
+        return FrameWindow::OnCommand(id);
+    RunContextHelpMode(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
+    return true;
+}
+
+bool CFolderComparisonFrame::OnUpdateCommand(CommandState& state)
+{
+    if (state.Id() == ID_CONTEXT_HELP)
+        return true;
+    return FrameWindow::OnUpdateCommand(state);
+}
+
 LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -106,7 +122,7 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_HELP: {
         // A message box's Help, F1 on a menu item, else the window's topic.
         const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
-        if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info))
+        if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info) && !TrackedCommandHelp(Handle()))
             WindowHelp(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
         return TRUE;
     }

@@ -18,6 +18,10 @@ public:
     CFolderStatusBar& FolderStatusBar() { return statusBar_; }
     CLumaroToolBar& FolderToolBar() { return toolBar_; }
 
+    // Shift+F1, the context-help mode, is the window's own.
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommand(CommandState& state) override;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -22,6 +22,7 @@
 #include "shell/common/browse_button.h"
 #include "shell/common/button_tool_tip.h"
 #include "shell/common/context_help.h"
+#include "shell/common/context_help_mode.h"
 #include "shell/common/help_tables.h"
 #include "shell/common/history_fields.h"
 
@@ -88,6 +89,8 @@ void CFolderComparisonView::SetStatusText(const std::string& text)
 
 int CFolderComparisonView::OnCreate()
 {
+    // The help cursor's clicks on the fields and buttons show their pop-ups.
+    SetChildHelpTable(Handle(), &help_tables::kFolderComparisonView);
     HDC dc = GetDC(Handle());
     font_ = CreateFontFromDescription(dc, Settings().GetString(StringSlot::EditFieldFont).c_str(), 100);
     ReleaseDC(Handle(), dc);
@@ -136,6 +139,7 @@ void CFolderComparisonView::CreateFieldAndButtons(int side)
 
 void CFolderComparisonView::OnDestroy()
 {
+    SetChildHelpTable(Handle(), nullptr);
     SaveHistories();
     CancelJobs();
     if (list_)

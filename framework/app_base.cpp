@@ -74,9 +74,25 @@ void AppBase::RemoveModelessDialog(HWND dialog)
 int AppBase::DoMessageBox(const std::string& text, UINT style, UINT helpContext)
 {
     (void)helpContext;
-    HWND owner = mainWindow_ ? mainWindow_->Handle() : nullptr;
+    HWND owner = MessageBoxOwner();
     std::string caption = LoadResourceText(57344);
     return MessageBoxA(owner, text.c_str(), caption.empty() ? nullptr : caption.c_str(), style);
+}
+
+HWND AppBase::MessageBoxOwner() const
+{
+    HWND main = mainWindow_ ? mainWindow_->Handle() : nullptr;
+    // A dialog is modal when its owner is disabled; a modeless one (Find)
+    // leaves the message to the main window.
+    HWND active = GetActiveWindow();
+    if (!active || active == main || !IsWindowVisible(active))
+        return main;
+    char className[16] = "";
+    GetClassNameA(active, className, sizeof className);
+    HWND owner = GetWindow(active, GW_OWNER);
+    if (std::string(className) == "#32770" && owner && !IsWindowEnabled(owner))
+        return active;
+    return main;
 }
 
 void AppBase::SetRegistryKey(const std::string& company, const std::string& application)

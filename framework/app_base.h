@@ -53,6 +53,10 @@ public:
 
     // Every message box of the program passes here (see AppMessageBox).
     virtual int DoMessageBox(const std::string& text, UINT style, UINT helpContext);
+    // The window a message box belongs to: the modal dialog in front (a
+    // page whose field fails its check asks from inside its sheet), else the
+    // main window. Asked before the box disables any window.
+    HWND MessageBoxOwner() const;
     // Nested disabling of every top-level window around modal UI.
     virtual void EnableAllWindows(bool enable) { (void)enable; }
 

@@ -468,15 +468,14 @@ void CLumaroApp::EnableAllWindows(bool enable)
 int CLumaroApp::DoMessageBox(const std::string& text, UINT style, UINT helpContext)
 {
     HWND focus = GetFocus();
+    HWND owner = MessageBoxOwner();
     EnableAllWindows(false);
     style |= MB_TASKMODAL | MB_SETFOREGROUND;
-    FrameWindow* owner = MainWindow();
-    if (helpContext && owner) {
+    if (helpContext && MainWindow()) {
         style |= MB_HELP;
         messageBoxHelpContext_ = helpContext;
     }
-    int result = MessageBoxA(owner ? owner->Handle() : nullptr, text.c_str(),
-                             LoadResourceText(IDS_MESSAGE_CAPTION).c_str(), style);
+    int result = MessageBoxA(owner, text.c_str(), LoadResourceText(IDS_MESSAGE_CAPTION).c_str(), style);
     messageBoxHelpContext_ = 0;
     EnableAllWindows(true);
     if (focus && IsWindow(focus))

@@ -6,6 +6,7 @@
 #include "options/settings_store.h"
 #include "resources/resource_ids.h"
 #include "shell/common/context_help.h"
+#include "shell/common/context_help_mode.h"
 #include "shell/common/document_kinds.h"
 #include "shell/common/frame_activation.h"
 #include "shell/common/help_ids.h"
@@ -100,7 +101,7 @@ void CMainFrame::OnClose()
 
 void CMainFrame::OnHelp(const HELPINFO& info)
 {
-    if (MessageBoxHelp(Handle()) || MenuItemHelp(Handle(), info))
+    if (MessageBoxHelp(Handle()) || MenuItemHelp(Handle(), info) || TrackedCommandHelp(Handle()))
         return;
     // Help on a window tells of the kind of comparison window that is
     // active, or of the main window.
@@ -125,6 +126,7 @@ bool CMainFrame::OnCommand(UINT id)
     case ID_HELP_FINDER: OpenHelpContents(Handle()); return true;
     case ID_HELP_INDEX:
     case ID_DEFAULT_HELP: OpenHelpIndex(Handle()); return true;
+    case ID_CONTEXT_HELP: RunContextHelpMode(Handle(), help_ids::ForDialog(IDR_MAINFRAME)); return true;
     default: return MdiFrame::OnCommand(id);
     }
 }
@@ -137,7 +139,8 @@ bool CMainFrame::OnUpdateCommand(CommandState& state)
     case ID_HELP_USING:
     case ID_HELP_FINDER:
     case ID_HELP_INDEX:
-    case ID_DEFAULT_HELP: return true;
+    case ID_DEFAULT_HELP:
+    case ID_CONTEXT_HELP: return true;
     default: return MdiFrame::OnUpdateCommand(state);
     }
 }

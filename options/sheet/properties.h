@@ -25,6 +25,12 @@ protected:
     void OnInitialized() override;
 
 private:
+    // F1 and right clicks on the sheet's own buttons and tabs, which the
+    // pages never see.
+    static LRESULT CALLBACK SheetHelpProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                          DWORD_PTR data);
+    const COptionsPage& ActivePage() const;
+
     CStylesPage styles_;
     CLinesPage lines_;
     CLinkPage link_;
