@@ -355,7 +355,7 @@ LRESULT CFileComparisonView::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     case WM_HELP:
         // A message box's Help first; F1 while Shift+F1's help cursor rests
         // on a command tells of it; else the window's topic.
-        if (!MessageBoxHelp(Handle()) && !TrackedCommandHelp(Handle()))
+        if (!MessageBoxHelp(Handle()) && !ContextHelpModeHelp(Handle()))
             WindowHelp(Handle(), help_ids::ForDialog(IDR_FILE_COMPARISON));
         return TRUE;
     case WM_DRAWITEM: {

@@ -122,7 +122,7 @@ LRESULT CFolderComparisonFrame::WindowProc(UINT message, WPARAM wParam, LPARAM l
     case WM_HELP: {
         // A message box's Help, F1 on a menu item, else the window's topic.
         const auto& info = *reinterpret_cast<const HELPINFO*>(lParam);
-        if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info) && !TrackedCommandHelp(Handle()))
+        if (!MessageBoxHelp(Handle()) && !MenuItemHelp(Handle(), info) && !ContextHelpModeHelp(Handle()))
             WindowHelp(Handle(), help_ids::ForDialog(IDR_FOLDER_COMPARISON));
         return TRUE;
     }

@@ -101,7 +101,7 @@ void CMainFrame::OnClose()
 
 void CMainFrame::OnHelp(const HELPINFO& info)
 {
-    if (MessageBoxHelp(Handle()) || MenuItemHelp(Handle(), info) || TrackedCommandHelp(Handle()))
+    if (MessageBoxHelp(Handle()) || MenuItemHelp(Handle(), info) || ContextHelpModeHelp(Handle()))
         return;
     // Help on a window tells of the kind of comparison window that is
     // active, or of the main window.

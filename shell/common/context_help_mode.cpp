@@ -17,6 +17,8 @@ constexpr char kChildTableProperty[] = "Lumaro.ChildHelpTable";
 struct Tracking {
     HWND frame = nullptr;
     std::uint32_t command = 0;
+    bool f1Pressed = false;  // F1 went down while the mode ran
+    bool answered = false;   // and its help request was answered
 };
 Tracking g_tracking;
 
@@ -162,12 +164,19 @@ private:
                 return {};
             if (message.wParam == VK_F1 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
                 // The focused window answers, knowing the command under the
-                // cursor.
+                // cursor. The request comes with the key going down or (under
+                // Wine) with it coming up.
+                g_tracking.f1Pressed = true;
                 g_tracking.command = CommandUnder(frame_, message.pt);
                 TranslateMessage(&message);
                 DispatchMessageA(&message);
+                done = g_tracking.answered;
                 return {};
             }
+            break;
+        case WM_KEYUP:
+            if (message.wParam == VK_F1 && g_tracking.f1Pressed)
+                return {};
             break;
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP:
@@ -176,7 +185,6 @@ private:
             TranslateMessage(&message);
             DispatchMessageA(&message);
             break;
-        case WM_KEYUP:
         case WM_CHAR:
         case WM_DEADCHAR: break;
         case WM_COMMAND:
@@ -190,7 +198,7 @@ private:
             return {HelpModeAnswer::Action::Topic, frameTopic_};
         default: DispatchMessageA(&message); break;
         }
-        done = HelpShown();
+        done = HelpShown() || g_tracking.answered;
         return {};
     }
 
@@ -265,9 +273,14 @@ std::uint32_t TrackedHelpCommand()
     return g_tracking.command;
 }
 
-bool TrackedCommandHelp(HWND window)
+bool ContextHelpModeHelp(HWND window)
 {
-    if (!g_tracking.frame || !g_tracking.command || !window || GetAncestor(window, GA_ROOT) != g_tracking.frame)
+    if (!g_tracking.frame || !window || GetAncestor(window, GA_ROOT) != g_tracking.frame)
+        return false;
+    if (!g_tracking.f1Pressed || g_tracking.answered)
+        return true;
+    g_tracking.answered = true;
+    if (!g_tracking.command)
         return false;
     POINT point{};
     GetCursorPos(&point);

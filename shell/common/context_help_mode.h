@@ -19,9 +19,12 @@ void RunContextHelpMode(HWND frame, std::uint32_t frameTopic);
 HWND ContextHelpTrackingFrame();
 // The command under the help cursor (a toolbar button), 0 when none.
 std::uint32_t TrackedHelpCommand();
-// F1 while the mode of the frame holding `window` runs and a command is under
-// the help cursor: shows that command's pop-up and returns true.
-bool TrackedCommandHelp(HWND window);
+// WM_HELP of a window while the mode of its frame runs. True when the mode
+// took it: the F1 of the Shift+F1 that started the mode comes back as a help
+// request and is ignored, and F1 pressed in the mode with the help cursor on
+// a toolbar button shows that command's pop-up. False when the window answers
+// as it always does (F1 pressed in the mode anywhere else, or no mode).
+bool ContextHelpModeHelp(HWND window);
 
 // Names the help of a window's children for the mode's clicks (a view whose
 // fields and buttons have pop-ups); null forgets it.
