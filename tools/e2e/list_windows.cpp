@@ -2,10 +2,12 @@
 // see what X cannot: MDI children, controls, texts of message boxes, client
 // sizes. One line per window, tab-separated:
 //   depth  hwnd  process  visible  class  x,y,w,h  cx,cy,cw,ch  id  text
+//   enabled  owner
 // x,y,w,h is the window rectangle, cx,cy,cw,ch the client area, both in
 // screen coordinates (Wine's X window of a captioned top-level window covers
 // the client area, that of a window without caption the window rectangle).
-// id is the control identifier (0 for top-level windows). depth is 0 for
+// id is the control identifier (0 for top-level windows); enabled is 1 or 0;
+// owner is the owner window's hwnd (top-level windows; 0 for none). depth is 0 for
 // top-level windows; children follow their parent, depth + 1.
 // Newlines, tabs and backslashes in texts are written as \n, \t and \\.
 // With an argument, only top-level windows whose process image name equals it
@@ -67,11 +69,12 @@ void PrintWindow(HWND window, int depth, const std::string& process)
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    std::printf("%d\t%p\t%s\t%d\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%d\t%s\n", depth, static_cast<void*>(window),
-                process.c_str(), IsWindowVisible(window) ? 1 : 0, className, outer.left, outer.top,
-                outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y, client.right, client.bottom,
-                (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(window) : 0,
-                WindowText(window, className).c_str());
+    std::printf("%d\t%p\t%s\t%d\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%d\t%s\t%d\t%p\n", depth,
+                static_cast<void*>(window), process.c_str(), IsWindowVisible(window) ? 1 : 0, className, outer.left,
+                outer.top, outer.right - outer.left, outer.bottom - outer.top, origin.x, origin.y, client.right,
+                client.bottom, (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetDlgCtrlID(window) : 0,
+                WindowText(window, className).c_str(), IsWindowEnabled(window) ? 1 : 0,
+                static_cast<void*>(GetWindow(window, GW_OWNER)));
 }
 
 struct ChildWalk {
