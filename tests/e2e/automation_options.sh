@@ -147,6 +147,8 @@ Err.Clear : o.FilePrintLeftMargin = 100.5 : got = o.FilePrintLeftMargin : Check 
 Err.Clear : o.FolderHistory(2, 0) = "E:\nowhere" : got = o.FolderHistory(2, 0) : Check "FolderHistory(2, 0)", Err.Number, "", "String"
 Err.Clear : got = o.InsertedRemovedMergeFgnd(2) : Check "InsertedRemovedMergeFgnd(2)", Err.Number, -1, "Long"
 Err.Clear : got = o.HistorySizes : Check "HistorySizes", Err.Number, 10, "Integer"
+' An empty text is a text: it clears the entry.
+Err.Clear : o.FindHistory(1) = "first" : o.FindHistory(1) = "" : got = o.FindHistory(1) : Check "FindHistory(1) after an empty text", Err.Number, "", "String"
 ' Errors of the dispatch layer reach the script.
 Err.Clear : o.HistorySizes = 5
 status = Err.Number
