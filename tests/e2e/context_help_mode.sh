@@ -4,7 +4,8 @@
 # on a toolbar button, a menu item chosen from the menu bar, and F1 over a
 # toolbar button show that command's pop-up without running the command; a
 # click on a file panel opens the file comparison window's topic in the help
-# window. Screenshots (with the cursor's own picture) go to
+# window; in a folder comparison window a click on a field or the list shows
+# the control's pop-up. Screenshots (with the cursor's own picture) go to
 # e2e-shots/context_help_mode-*.png.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
@@ -126,6 +127,27 @@ xdotool key alt+f Down Return
 popup=$(expect_command_popup 33001 "Compare Folders chosen with the keyboard")
 close_popup "$popup"
 expect_nothing_run "Compare Folders from the keyboard"
+
+# A folder comparison window has the mode of its own: a click on its first
+# folder field or on its list shows that control's pop-up.
+e2e_key "$main" ctrl+d
+folder=$(e2e_wait_window 'Folder Comparison$' 30)
+sleep 1
+for control in 1005 1045; do
+    line=$(e2e_windows lumaro.exe | awk -F'\t' -v id="$control" '$4 == 1 && $8 == id { print $6; exit }')
+    [ -n "$line" ] || e2e_fail "the folder window has no control $control"
+    IFS=, read -r cx cy cw ch <<<"$line"
+    e2e_wine "$E2E_WINDOW_MESSAGE" activate Lumaro::FolderFrameClass || e2e_fail "the folder window cannot be activated"
+    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+    e2e_key "$folder" shift+F1
+    sleep 0.3
+    xdotool mousemove_relative 1 1 click 1
+    popup=$(wait_popup "$(popup_text IDH_CONTROL_$control)" "a click on the folder window's control $control")
+    shot "folder-$control"
+    close_popup "$popup"
+done
+e2e_assert_eq 0 "$(help_windows)" "help windows after the clicks in the folder window"
+e2e_wine "$E2E_WINDOW_MESSAGE" activate MDIClient || e2e_fail "the main frame cannot be activated"
 
 # A click on a file panel opens the file comparison window's topic.
 enter_mode "$panel_x" "$panel_y"
