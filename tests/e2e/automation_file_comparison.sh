@@ -28,6 +28,8 @@ for flags in "-1 0 0 " "4 0 0 --expand-tabs=4" "-1 1 0 --ignore-all-space" "-1 2
         >"blocks/${e}_${w}_${c}.txt" || [ $? = 1 ]
 done
 python3 "$scripts/expected_file_results.py" first.txt second.txt blocks >expected.txt
+e2e_wine "$diff_exe" --blocks --ignore-all-space -i "$(winepath_of first.txt)" "$(winepath_of second.txt)" |
+    awk '{ print "block2", $2, $3, $4, $5 }' >expected2.txt || true
 
 e2e_cscript_start "$scripts/file_comparison.vbs" "$(winepath_of first.txt)" "$(winepath_of second.txt)" \
     "$(winepath_of missing.txt)" "$(winepath_of folder)" "$(winepath_of looked)"
@@ -39,6 +41,9 @@ e2e_log "the script read: $(wc -l <read.txt) lines"
 
 grep -E '^(flags|block|line) ' read.txt | sed 's/ error 0 result [01]$//' >compared.txt
 diff -u expected.txt compared.txt >&2 || e2e_fail "what automation read differs from lumaro-diff and the files"
+grep '^block2 ' read.txt >compared2.txt || true
+diff -u expected2.txt compared2.txt >&2 || e2e_fail "CompareFiles2 with the options' rules differs from lumaro-diff"
+e2e_assert_eq "options 1 True error 0" "$(grep '^options' read.txt)" "the options CompareFiles2 read"
 e2e_assert_eq "failures 0" "$(grep '^failures' read.txt)" "script failures ($(grep '^FAIL' read.txt | paste -sd'|'))"
 e2e_assert_eq "started-visible False" "$(grep '^started-visible' read.txt)" "a program started for automation"
 e2e_assert_eq "before -1 -1 -1" "$(grep '^before' read.txt)" "queries before any comparison"

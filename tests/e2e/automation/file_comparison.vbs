@@ -40,6 +40,21 @@ For Each s In flagSets
     Next
 Next
 
+' CompareFiles2 takes its rules from the options, set here as a user would.
+Dim o
+Set o = CreateObject("Lumaro.Options")
+o.IgnoreWhitespace = 1
+o.IgnoreCase = True
+r = f.CompareFiles2(args(0), args(1))
+Check "CompareFiles2"
+WScript.Echo "options " & o.IgnoreWhitespace & " " & o.IgnoreCase & " error " & r
+n = f.GetNumberOfChanges()
+For b = 0 To n - 1
+    WScript.Echo "block2 " & f.GetChangeStartLine(0, b) & " " & f.GetChangeStartLine(1, b) & " " & _
+                 f.GetChangeLength(0, b) & " " & f.GetChangeLength(1, b)
+Next
+Set o = Nothing
+
 r = f.CompareFiles(args(0), args(1), -1, 0, 0)
 For side = 0 To 1
     For line = 0 To f.GetNumberOfLines(side) - 1
