@@ -21,6 +21,15 @@ e2e_start_lumaro /RegServer /NoSplash
 e2e_wait_exit 30
 [ "$(e2e_reg_query 'HKCR\Lumaro.Application\CLSID' '(Default)')" = '{A85BFE9C-64F4-4982-818D-558414AA0068}' ] ||
     e2e_fail "/RegServer did not register Lumaro.Application"
+for class in A85BFE9C-64F4-4982-818D-558414AA0068 564F5561-6063-45C4-90E8-9D547258FAD7 \
+             23C6BCA9-0DC5-4EDC-AA2E-A43DE4324370 B1428451-C51E-49DB-9274-11F438679065 \
+             2CCB8AD8-586E-4AA7-B8FA-BECC4A2A3010; do
+    e2e_wine reg query "HKCR\CLSID\{$class}\Programmable" >/dev/null || e2e_fail "no Programmable key for {$class}"
+    e2e_assert_eq "\"$(winepath_of "$LUMARO_EXE")\"" "$(e2e_reg_query "HKCR\CLSID\{$class}\LocalServer32" '(Default)')" \
+        "the local server of {$class}"
+done
+e2e_wine reg query 'HKCR\TypeLib\{D2AF2D35-8849-4C61-9333-07B235BDC0BC}\1.0' >/dev/null ||
+    e2e_fail "/RegServer did not register the type library"
 
 for flags in "-1 0 0 " "4 0 0 --expand-tabs=4" "-1 1 0 --ignore-all-space" "-1 2 0 --ignore-leading-space" "-1 0 1 -i"; do
     read -r e w c option <<<"$flags"
