@@ -8,7 +8,6 @@
 #include "framework/command_target.h"
 #include "framework/print_info.h"
 #include "resources/resource_ids.h"
-#include "shell/common/print_dialog.h"
 #include "shell/common/print_options.h"
 
 bool CFileComparisonView::OnPrintCommand(UINT id)
@@ -31,19 +30,7 @@ bool CFileComparisonView::OnUpdatePrintCommand(CommandState& state)
 
 bool CFileComparisonView::OnPreparePrinting(PrintInfo& info)
 {
-    if (!info.preview) {
-        int fromPage = 1;
-        int toPage = 0;
-        const INT_PTR result =
-            RunPrintDialog(GetAncestor(Handle(), GA_ROOT), WritableSettings(), kFilePrintOptions, fromPage, toPage);
-        if (result == CPrintDlg::kPreview)
-            PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
-        if (result != CPrintDlg::kPrint)
-            return false;
-        info.fromPage = fromPage;
-        info.toPage = toPage > 0 ? toPage : 0xFFFF;
-    }
-    return DoPreparePrinting(info);
+    return PreparePrintingWithDialog(*this, WritableSettings(), kFilePrintOptions, info);
 }
 
 void CFileComparisonView::OnBeginPrinting(HDC dc, PrintInfo& info)

@@ -10,7 +10,6 @@
 #include "framework/print_info.h"
 #include "resources/resource_ids.h"
 #include "shell/common/application_services.h"
-#include "shell/common/print_dialog.h"
 #include "shell/common/print_options.h"
 
 bool CFolderComparisonView::OnPrintCommand(UINT id)
@@ -30,19 +29,7 @@ bool CFolderComparisonView::OnUpdatePrintCommand(CommandState& state)
 
 bool CFolderComparisonView::OnPreparePrinting(PrintInfo& info)
 {
-    if (!info.preview) {
-        int fromPage = 1;
-        int toPage = 0;
-        const INT_PTR result =
-            RunPrintDialog(GetAncestor(Handle(), GA_ROOT), Settings(), kFolderPrintOptions, fromPage, toPage);
-        if (result == CPrintDlg::kPreview)
-            PostMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
-        if (result != CPrintDlg::kPrint)
-            return false;
-        info.fromPage = fromPage;
-        info.toPage = toPage > 0 ? toPage : 0xFFFF;
-    }
-    return DoPreparePrinting(info);
+    return PreparePrintingWithDialog(*this, Settings(), kFolderPrintOptions, info);
 }
 
 void CFolderComparisonView::OnBeginPrinting(HDC dc, PrintInfo& info)

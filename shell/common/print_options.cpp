@@ -1,6 +1,7 @@
 #include "shell/common/print_options.h"
 
 #include "framework/app_printer.h"
+#include "framework/print_info.h"
 #include "framework/print_job.h"
 #include "framework/print_preview.h"
 #include "framework/view.h"
@@ -52,6 +53,23 @@ INT_PTR RunPrintDialog(HWND parent, CSettingsStore& settings, const PrintOptionS
     fromPage = dialog.fromPage;
     toPage = dialog.toPage;
     return result;
+}
+
+bool PreparePrintingWithDialog(View& view, CSettingsStore& settings, const PrintOptionSlots& slots, PrintInfo& info)
+{
+    if (!info.preview) {
+        HWND frame = GetAncestor(view.Handle(), GA_ROOT);
+        int fromPage = 1;
+        int toPage = 0;
+        const INT_PTR result = RunPrintDialog(frame, settings, slots, fromPage, toPage);
+        if (result == CPrintDlg::kPreview)
+            PostMessageA(frame, WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+        if (result != CPrintDlg::kPrint)
+            return false;
+        info.fromPage = fromPage;
+        info.toPage = toPage > 0 ? toPage : 0xFFFF;
+    }
+    return DoPreparePrinting(info);
 }
 
 bool RunPrintCommand(View& view, UINT id)

@@ -5,6 +5,7 @@
 
 class CSettingsStore;
 class View;
+struct PrintInfo;
 
 // Where a kind of printout keeps its print options in the settings.
 struct PrintOptionSlots {
@@ -27,6 +28,11 @@ extern const PrintOptionSlots kFolderPrintOptions;
 // (toPage 0 for "to the end").
 INT_PTR RunPrintDialog(HWND parent, CSettingsStore& settings, const PrintOptionSlots& slots, int& fromPage,
                        int& toPage);
+
+// A comparison view's preparation of a job: outside preview, the print
+// dialog first (its Preview button opens the preview instead, Close ends
+// here); then the printer's device context for the chosen pages.
+bool PreparePrintingWithDialog(View& view, CSettingsStore& settings, const PrintOptionSlots& slots, PrintInfo& info);
 
 // The print commands of a comparison view: Print, Print Preview (whose Print
 // button closes it and prints) and Printer Setup. False for other commands.
