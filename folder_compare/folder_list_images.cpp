@@ -10,6 +10,12 @@ constexpr COLORREF kImageMaskColour = RGB(0, 255, 0);
 
 }  // namespace
 
+HIMAGELIST LoadFolderListImageList()
+{
+    return ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_FOLDER_LIST_IMAGES),
+                                folder_list::kImageSize, 0, kImageMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+}
+
 FolderListImages::~FolderListImages()
 {
     Release();
@@ -21,8 +27,7 @@ bool FolderListImages::Load()
 {
     if (list_)
         return true;
-    list_ = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_FOLDER_LIST_IMAGES),
-                                 folder_list::kImageSize, 0, kImageMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    list_ = LoadFolderListImageList();
     if (!list_)
         return false;
     ImageList_SetBkColor(list_, CLR_NONE);

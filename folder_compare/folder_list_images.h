@@ -2,6 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+// The folder list's image list from the program's resources, null when it
+// cannot be loaded; the caller destroys it.
+HIMAGELIST LoadFolderListImageList();
+
 // The folder list's pictures (tree lines, boxes, icons), drawn once onto the
 // window colour and copied from there row by row. Drawing a picture from
 // the image list with its mask costs close to a millisecond under Wine, and

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "folder_compare/folder_list_images.h"
 #include "folder_compare/folder_print_layout.h"
 #include "folder_compare/folder_results_model.h"
 #include "foundation/file_time_text.h"
 #include "foundation/gdi_fonts.h"
 #include "foundation/ui_text.h"
 #include "options/settings_store.h"
-#include "resources/resource_ids.h"
 #include "shell/common/printout_page.h"
 
 namespace {
@@ -19,7 +19,6 @@ constexpr char kListFont[] = "8.Arial";
 constexpr char kHeaderFont[] = "10.Arial";
 constexpr char kHeaderIntroduction[] = "Lumaro folder comparison between:\n";
 constexpr int kStateImages = 7;  // the two folders and the five file states
-constexpr COLORREF kImageMaskColour = RGB(0, 255, 0);
 constexpr int kIcon = folder_list::kImageSize;
 
 int TextWidth(HDC dc, const std::wstring& text)
@@ -49,8 +48,7 @@ std::vector<uint32_t> RenderStateIcons(HDC screen, int& count)
 {
     std::vector<uint32_t> pixels;
     count = 0;
-    HIMAGELIST list = ImageList_LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_FOLDER_LIST_IMAGES), kIcon,
-                                           0, kImageMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+    HIMAGELIST list = LoadFolderListImageList();
     if (!list)
         return pixels;
     const int images = std::min(ImageList_GetImageCount(list), kStateImages);
