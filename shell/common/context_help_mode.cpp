@@ -133,7 +133,10 @@ public:
         MSG message;
         while (IsWindow(frame_) && IsWindowEnabled(frame_)) {
             const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-            if (got == 0 || got == -1) {
+            if (got == -1)
+                break;
+            if (got == 0) {
+                // The program's loop ends the program.
                 PostQuitMessage(static_cast<int>(message.wParam));
                 break;
             }
