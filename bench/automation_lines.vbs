@@ -13,13 +13,14 @@ For i = 1 To 1000
     r = f.GetLineData(0, i)
 Next
 oneCall = (Timer - start) / 1000
+WScript.Echo "GetLineData round trip " & FormatNumber(oneCall * 1000, 3) & " ms"
 n = f.GetNumberOfLines(0)
 total = 0
 start = Timer
 For i = 0 To n - 1
     total = total + Len(f.GetLineData(0, i))
+    If (i + 1) Mod 20000 = 0 Then WScript.Echo "  " & (i + 1) & " lines in " & FormatNumber(Timer - start, 2) & " s"
 Next
 allLines = Timer - start
-WScript.Echo "GetLineData round trip " & FormatNumber(oneCall * 1000, 3) & " ms"
 WScript.Echo "all " & n & " lines " & FormatNumber(allLines, 2) & " s (" & total & " characters)"
 Set f = Nothing
