@@ -1,6 +1,17 @@
 #include "folder_compare/folder_comparison_doc.h"
 
 #include "foundation/text_shortening.h"
+#include "framework/automation_lock.h"
+
+CFolderComparisonDoc::CFolderComparisonDoc()
+{
+    automation_lock::Lock();
+}
+
+CFolderComparisonDoc::~CFolderComparisonDoc()
+{
+    automation_lock::Unlock();
+}
 
 void CFolderComparisonDoc::SetFolders(const std::string& first, const std::string& second)
 {

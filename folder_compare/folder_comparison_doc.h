@@ -11,6 +11,10 @@
 // the error flags of the last comparison.
 class CFolderComparisonDoc : public Document {
 public:
+    // Each document keeps a program that serves other programs running.
+    CFolderComparisonDoc();
+    ~CFolderComparisonDoc() override;
+
     enum Hint : long {
         HintOptionsChanged = 2,  // the settings changed
         HintNewFolders = 3,      // the folders were set from outside: fill the fields and compare

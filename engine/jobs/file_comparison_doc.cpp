@@ -9,6 +9,7 @@
 #include "engine/jobs/diff_thread.h"
 #include "engine/jobs/file_comparison_job.h"
 #include "foundation/text_shortening.h"
+#include "framework/automation_lock.h"
 #include "options/settings_store.h"
 #include "shell/jobs/job_registry.h"
 
@@ -42,11 +43,17 @@ void CFileComparisonDoc::SetServices(FileComparisonServices newServices)
     services = std::move(newServices);
 }
 
+CFileComparisonDoc::CFileComparisonDoc()
+{
+    automation_lock::Lock();
+}
+
 CFileComparisonDoc::~CFileComparisonDoc()
 {
     if (services.jobs)
         services.jobs->CancelJobs(this, 0);
     DestroyResults();
+    automation_lock::Unlock();
 }
 
 void CFileComparisonDoc::DestroyResults()

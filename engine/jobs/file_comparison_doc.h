@@ -37,7 +37,8 @@ public:
 
     static void SetServices(FileComparisonServices services);
 
-    CFileComparisonDoc() = default;
+    // Each document keeps a program that serves other programs running.
+    CFileComparisonDoc();
     ~CFileComparisonDoc() override;
 
     void StartComparison(const KxString& first, const KxString& second, bool closeOnError, bool closeIfIdentical,

@@ -2,7 +2,8 @@
 # Another program drives a folder comparison through automation: cscript
 # opens one, compares two trees, waits on Busy, reads every row (held
 # against lumaro-diff -r), selects the changed files and compares them,
-# and meets bad indexes and a comparison without a window.
+# and meets bad indexes and a comparison without a window. The comparison
+# it opened keeps the program running after the client has gone.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup automation_folder_comparison
@@ -44,5 +45,11 @@ e2e_assert_eq "bad [] -1 False -1" "$(grep '^bad' "$read")" "out-of-range indexe
 e2e_assert_eq "after-stop False" "$(grep '^after-stop' "$read")" "Stop"
 e2e_assert_eq "windowless 0 -1 False False [] -1" "$(grep '^windowless' "$read")" "a document of the class factory"
 
-# Its client gone, the program it was started for ends.
+# Its client gone, the program it was started for stays while the file
+# comparison that Compare Selected opened is open; asked to close, it ends.
+sleep 2
+[ -n "$(e2e_lumaro_pids)" ] || e2e_fail "the program ended under the comparison window its client opened"
+e2e_windows lumaro.exe >windows.txt
+grep -q 'diff.txt' windows.txt || e2e_fail "no window shows the comparison of diff.txt: $(cut -f5,9 windows.txt | head -20 | paste -sd'|')"
+e2e_cscript "$scripts/close_program.vbs"
 e2e_wait_no_lumaro 30
