@@ -201,7 +201,9 @@ private:
             return {HelpModeAnswer::Action::Topic, frameTopic_};
         default: DispatchMessageA(&message); break;
         }
-        done = HelpShown() || g_tracking.answered;
+        // Another program took the activation: the mode ends with it, so
+        // that no help cursor waits there for a click that never comes.
+        done = HelpShown() || g_tracking.answered || !GetActiveWindow();
         return {};
     }
 

@@ -5,7 +5,8 @@
 # toolbar button show that command's pop-up without running the command; a
 # click on a file panel opens the file comparison window's topic in the help
 # window; in a folder comparison window a click on a field or the list shows
-# the control's pop-up. Screenshots (with the cursor's own picture) go to
+# the control's pop-up; another program taking the activation ends the mode.
+# Screenshots (with the cursor's own picture) go to
 # e2e-shots/context_help_mode-*.png.
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
@@ -127,6 +128,23 @@ xdotool key alt+f Down Return
 popup=$(expect_command_popup 33001 "Compare Folders chosen with the keyboard")
 close_popup "$popup"
 expect_nothing_run "Compare Folders from the keyboard"
+
+# Another program taking the activation ends the mode: back in Lumaro, a
+# click on Compare Files opens a window again.
+enter_mode "$panel_x" "$panel_y"
+e2e_client_start notepad
+notepad=$(e2e_wait_window 'Notepad$' 30)
+# Out of the way of Lumaro's toolbar.
+xdotool windowmove "$notepad" 600 500
+timeout 10 xdotool windowfocus --sync "$notepad"
+sleep 0.5
+xdotool mousemove "$files_x" "$button_y" click 1
+e2e_wait_class 'Lumaro::FrameClass' 2 20 >/dev/null
+e2e_assert_eq 0 "$(help_windows)" "help windows after the click once Notepad was active"
+xdotool windowclose "$notepad" 2>/dev/null || true
+e2e_key "$main" ctrl+F4
+sleep 0.5
+e2e_assert_eq 1 "$(comparison_windows)" "comparison windows after closing the new one"
 
 # A folder comparison window has the mode of its own: a click on its first
 # folder field or on its list shows that control's pop-up.
