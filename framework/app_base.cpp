@@ -162,24 +162,50 @@ bool AppBase::PreTranslateMessage(MSG& message)
 int AppBase::Run()
 {
     bool idlePending = true;
+    // Calls from other programs arrive as messages to OLE's own window, a few
+    // per call. A script making thousands of calls would run the idle update
+    // after each; it runs at most once per interval then, on a thread timer.
+    constexpr DWORD kCallIdleInterval = 100;
+    DWORD lastIdle = 0;
+    UINT_PTR callIdleTimer = 0;
     MSG message;
     for (;;) {
         while (idlePending && !PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
             OnIdle(0);
             idlePending = false;
+            lastIdle = GetTickCount();
         }
         BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == 0 || got == -1)
             break;
+        if (message.message == WM_TIMER && !message.hwnd && callIdleTimer && message.wParam == callIdleTimer) {
+            KillTimer(nullptr, callIdleTimer);
+            callIdleTimer = 0;
+            idlePending = true;
+            continue;
+        }
         if (!PreTranslateMessage(message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
-        if (IsIdleMessage(message))
+        if (!IsIdleMessage(message))
+            continue;
+        if (!IsAutomationCallMessage(message) || GetTickCount() - lastIdle >= kCallIdleInterval)
             idlePending = true;
+        else if (!callIdleTimer)
+            callIdleTimer = SetTimer(nullptr, 0, kCallIdleInterval, nullptr);
     }
+    if (callIdleTimer)
+        KillTimer(nullptr, callIdleTimer);
     exitCode_ = static_cast<int>(message.wParam);
     return exitCode_;
+}
+
+bool AppBase::IsAutomationCallMessage(const MSG& message)
+{
+    char name[32] = {};
+    return message.hwnd && GetClassNameA(message.hwnd, name, sizeof name) &&
+           lstrcmpA(name, "OleMainThreadWndClass") == 0;
 }
 
 int AppMessageBox(UINT stringId, UINT style)

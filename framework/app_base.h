@@ -90,6 +90,8 @@ protected:
 
 private:
     static bool IsIdleMessage(const MSG& message);
+    // A message to OLE's window: a call from another program.
+    static bool IsAutomationCallMessage(const MSG& message);
 
     // Defined with Current() and AppMessageBox in a file of their own.
     static AppBase* current_;
