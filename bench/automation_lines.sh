@@ -25,6 +25,7 @@ display_file=$(mktemp)
 trap 'bench_stop_display; /usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work" "$display_file"' EXIT
 bench_start_display "$display_file"
 export WINEPREFIX=$build/bench-wineprefix WINEDEBUG=-all
+/usr/lib/wine/wineserver -k 2>/dev/null || true  # no server of an earlier run answers
 awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) printf "line %d of a text that reads like source code;\n", i }' >"$work/first.txt"
 awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) printf "line %d of a text %s\n", i, (i % 50 == 25 ? "that was edited;" : "that reads like source code;") }' >"$work/second.txt"
 /usr/lib/wine/wine64 "$build/shell/lumaro.exe" /RegServer /NoSplash

@@ -11,25 +11,9 @@ source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup context_help
 [ -n "${E2E_WINDOW_MESSAGE:-}" ] || e2e_fail "E2E_WINDOW_MESSAGE is not set"
 key='HKCU\Software\Ostrel\Lumaro\1.0'
-popups="$E2E_SOURCE_DIR/resources/help/popups.txt"
 shot() { e2e_screenshot "$E2E_SHOTS/context_help-$1.png"; }
 
-# The first line of a pop-up's text in the help sources, by its name.
-popup_text() {
-    awk -v topic=".topic $1" '$0 == topic { getline; print; exit }' "$popups"
-}
-# Waits for Lumaro's pop-up with that text, prints its X window id.
-wait_popup() {  # text what
-    local start=${1:0:40} id
-    id=$(e2e_wait_window "^${start//[.()?*+]/.}" 20) || e2e_fail "no pop-up for $2"
-    [ "$(xdotool getwindowname "$id")" = "$1" ] ||
-        e2e_fail "$2: the pop-up reads '$(xdotool getwindowname "$id")', not '$1'"
-    echo "$id"
-}
-close_popup() {  # id
-    e2e_key "$1" Escape
-    e2e_wait_gone "$1" 10
-}
+source "$(dirname "$0")/../../tools/e2e/help_popups.sh"
 
 cd "$E2E_TMP"
 printf 'one\ntwo\nthree\n' >a.txt

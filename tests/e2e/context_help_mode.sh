@@ -12,25 +12,11 @@ set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup context_help_mode
 [ -n "${E2E_WINDOW_MESSAGE:-}" ] || e2e_fail "E2E_WINDOW_MESSAGE is not set"
-popups="$E2E_SOURCE_DIR/resources/help/popups.txt"
 cursor_image="$E2E_SOURCE_DIR/tools/e2e/cursor_image.py"
 shot() { e2e_screenshot "$E2E_SHOTS/context_help_mode-$1.png"; }
 cursor_shot() { python3 "$cursor_image" "$E2E_SHOTS/context_help_mode-cursor-$1.png"; }
 
-popup_text() {
-    awk -v topic=".topic $1" '$0 == topic { getline; print; exit }' "$popups"
-}
-wait_popup() {  # text what
-    local start=${1:0:40} id
-    id=$(e2e_wait_window "^${start//[.()?*+]/.}" 20) || e2e_fail "no pop-up for $2"
-    [ "$(xdotool getwindowname "$id")" = "$1" ] ||
-        e2e_fail "$2: the pop-up reads '$(xdotool getwindowname "$id")', not '$1'"
-    echo "$id"
-}
-close_popup() {  # id
-    e2e_key "$1" Escape
-    e2e_wait_gone "$1" 10
-}
+source "$(dirname "$0")/../../tools/e2e/help_popups.sh"
 # The screen rectangle "x,y,w,h" of lumaro's first visible window of a class.
 rect_of() {
     e2e_windows lumaro.exe | awk -F'\t' -v c="$1" '$4 == 1 && $5 == c { print $6; exit }'

@@ -10,23 +10,9 @@ set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup options_sheet_help_message_style
 key='HKCU\Software\Ostrel\Lumaro\1.0'
-popups="$E2E_SOURCE_DIR/resources/help/popups.txt"
 shot() { e2e_screenshot "$E2E_SHOTS/options_sheet_help_message_style-$1.png"; }
 
-popup_text() {
-    awk -v topic=".topic $1" '$0 == topic { getline; print; exit }' "$popups"
-}
-wait_popup() {  # text what
-    local start=${1:0:40} id
-    id=$(e2e_wait_window "^${start//[.()?*+]/.}" 20) || e2e_fail "no pop-up for $2"
-    [ "$(xdotool getwindowname "$id")" = "$1" ] ||
-        e2e_fail "$2: the pop-up reads '$(xdotool getwindowname "$id")', not '$1'"
-    echo "$id"
-}
-close_popup() {  # id
-    e2e_key "$1" Escape
-    e2e_wait_gone "$1" 10
-}
+source "$(dirname "$0")/../../tools/e2e/help_popups.sh"
 # A line of list_windows for lumaro's visible window of that class and text.
 window_line() {  # class text
     e2e_windows lumaro.exe | awk -F'\t' -v c="$1" -v t="$2" '$4 == 1 && $5 == c && $9 == t { print; exit }'
