@@ -124,6 +124,7 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
         MergeRtfStream stream(lines, styles);
         stream.State().tabWidth = tabWidth_;
         EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
+        edit_.ShowVerticalScrollBarAhead();
         edit_.StreamIn(SF_RTF, edit);
         bothUsed = stream.State().firstUsed && stream.State().secondUsed;
         anyUsed = stream.State().firstUsed || stream.State().secondUsed;

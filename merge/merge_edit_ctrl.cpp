@@ -53,6 +53,15 @@ LONG CMergeEditCtrl::StreamOutText(EDITSTREAM& stream)
     return static_cast<LONG>(SendMessageA(Handle(), EM_STREAMOUT, SF_TEXT, reinterpret_cast<LPARAM>(&stream)));
 }
 
+void CMergeEditCtrl::ShowVerticalScrollBarAhead()
+{
+    // Wine's control lays every paragraph out again when its client area
+    // narrows, and a bar that appears only after a long text was laid out
+    // narrows it: for 100,000 lines that second pass costs many times the
+    // first. A bar already shown leaves the width as it is.
+    ShowScrollBar(Handle(), SB_VERT, TRUE);
+}
+
 CHARRANGE CMergeEditCtrl::Selection() const
 {
     CHARRANGE range{0, 0};
