@@ -33,6 +33,18 @@ constexpr StyleSettings kStyleSettings[kMergeStyleCount] = {
 
 constexpr char kDefaultMergeFont[] = "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New";
 
+// Whether a text of this many lines certainly needs the vertical scroll bar:
+// every line is at least as high as the smallest style's font.
+bool CertainlyTallerThanClient(uint32_t lines, const MergeRtfStyle (&styles)[kMergeStyleCount], int dpi,
+                               int clientHeight)
+{
+    int halfPoints = styles[0].size;
+    for (const MergeRtfStyle& style : styles)
+        halfPoints = style.size < halfPoints ? style.size : halfPoints;
+    const long long lineHeight = static_cast<long long>(halfPoints) * dpi / 144;
+    return lineHeight > 0 && static_cast<long long>(lines) * lineHeight > clientHeight;
+}
+
 DWORD CALLBACK StreamRtfIn(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* filled)
 {
     auto* stream = reinterpret_cast<MergeRtfStream*>(cookie);
@@ -108,6 +120,7 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
     MergeRtfStyle styles[kMergeStyleCount];
     ReadStyles(dc, styles);
     tabWidth_ = MeasureTabWidth(dc);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(edit_.Handle(), dc);
     for (int style = 0; style < kMergeStyleCount; ++style)
         styles_[style] = styles[style];
@@ -124,7 +137,12 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
         MergeRtfStream stream(lines, styles);
         stream.State().tabWidth = tabWidth_;
         EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
-        edit_.ShowVerticalScrollBarAhead();
+        // Only where the bar is certain: the control would not hide it
+        // again for a text that fits.
+        RECT client;
+        GetClientRect(edit_.Handle(), &client);
+        if (CertainlyTallerThanClient(ChosenLineCount(lines), styles, dpi, client.bottom))
+            edit_.ShowVerticalScrollBarAhead();
         edit_.StreamIn(SF_RTF, edit);
         bothUsed = stream.State().firstUsed && stream.State().secondUsed;
         anyUsed = stream.State().firstUsed || stream.State().secondUsed;

@@ -22,8 +22,7 @@ public:
 
     // Streams text in (format SF_RTF or SF_TEXT) from a callback.
     LONG StreamIn(UINT format, EDITSTREAM& stream);
-    // Shows the vertical scroll bar before a long text arrives. The control
-    // hides it again at once when the text turns out to fit.
+    // Shows the vertical scroll bar before a text that will need it arrives.
     void ShowVerticalScrollBarAhead();
     // Streams the plain text out through sink; the stream's error is kept
     // in dwError.

@@ -3,6 +3,19 @@
 #include "engine/diff_results.h"
 #include "merge/merge_selection.h"
 
+uint32_t ChosenLineCount(const MergeStreamSource& source)
+{
+    uint32_t lines = 0;
+    for (uint32_t index = 0; index < source.BlockCount(); ++index) {
+        const DiffBlock block = source.Block(index);
+        if (source.IsChosen(0, index))
+            lines += block.firstCount;
+        if (source.IsChosen(1, index))
+            lines += block.secondCount;
+    }
+    return lines;
+}
+
 uint32_t ComparisonStreamSource::BlockCount() const
 {
     return results_.GetBlockCount();

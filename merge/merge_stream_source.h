@@ -23,6 +23,9 @@ public:
     virtual int LineState(int side, uint32_t line) const = 0;
 };
 
+// How many lines the chosen sides of all blocks hold together.
+uint32_t ChosenLineCount(const MergeStreamSource& source);
+
 // The source of a file comparison: its results and merge selection, both
 // kept alive by the caller while the source is used.
 class ComparisonStreamSource : public MergeStreamSource {

@@ -285,6 +285,17 @@ TEST_P(MergeRtfStreamBuffers, SameTextInAnyBufferSize)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MergeRtfStreamBuffers, ::testing::Values(1, 2, 7, 30, 64, 4096));
 
+TEST(ChosenLineCount, CountsTheChosenSidesOnly)
+{
+    StringSource source;
+    EXPECT_EQ(ChosenLineCount(source), 0u);
+    source.AddBlock({"a", "b"}, 0, {"a", "b"}, 0, true, false);
+    source.AddBlock({"c"}, 1, {"C", "D", "E"}, 1, true, true);
+    source.AddBlock({"gone"}, 3, {}, 0, false, true);
+    source.AddBlock({}, 0, {"new", "lines"}, 2, false, true);
+    EXPECT_EQ(ChosenLineCount(source), 2u + 4u + 0u + 2u);
+}
+
 // The comparison's own source: lines without their terminators, chosen by
 // the merge selection.
 TEST(ComparisonStreamSource, TakesLinesOfTheSelectedSides)
