@@ -19,7 +19,9 @@ KxString Text(const std::string& text)
 
 IDispatch* CFileComparisonAutomation::NewWindowlessDocument()
 {
-    auto* object = new CFileComparisonAutomation(new CFileComparisonDoc);
+    auto* document = new CFileComparisonDoc;
+    document->AnswerFailuresToCaller();
+    auto* object = new CFileComparisonAutomation(document);
     return object->HandOverToCaller();
 }
 

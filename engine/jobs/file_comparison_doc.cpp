@@ -116,9 +116,7 @@ void CFileComparisonDoc::OnComparisonComplete(int, DiffResults* results, DiffErr
         delete results;
         std::string text = "While calculating the differences between \"" + std::string(first.c_str()) + "\", and \"" +
                            second.c_str() + "\", " + cause;
-        // A document without windows (one another program made) answers
-        // its caller instead: a box would hold up that program's call.
-        if (services.showMessage && !Views().empty())
+        if (services.showMessage && !failuresToCaller_)
             services.showMessage(text, "Lumaro", MB_ICONWARNING | MB_SETFOREGROUND);
         if (closeOnError_)
             OnCloseDocument();

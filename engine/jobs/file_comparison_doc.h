@@ -65,6 +65,11 @@ public:
     const DiffResults* GetResults() const { return results_; }
     DiffErrors::Type GetLastError() const { return lastError_; }
 
+    // A document another program made without windows: a failed comparison
+    // is answered to that program, never shown in a box that would hold up
+    // its call.
+    void AnswerFailuresToCaller() { failuresToCaller_ = true; }
+
     // Synchronous comparisons and queries for automation callers. They never
     // throw: failures give -1, an empty string or the error code.
     long CompareFiles(const KxString& first, const KxString& second, long expandTabs, long ignoreWhitespace,
@@ -94,6 +99,7 @@ private:
     bool closeIfIdentical_ = false;
     bool updateAtStart_ = false;
     bool complete_ = true;
+    bool failuresToCaller_ = false;
     DiffErrors::Type lastError_ = DiffErrors::None;
     KxString firstTitle_, secondTitle_;
     // Comparison flags of the request under way and of the shown results; -1

@@ -162,6 +162,15 @@ TEST_F(FileComparisonDocTest, FilesThatCannotBeReadAreReportedWithTheirReason)
         EXPECT_EQ(doc->GetResults(), nullptr);
         EXPECT_FALSE(deleted);  // CompareFiles never closes the document
         delete doc;
+
+        // A document another program made without windows answers instead.
+        messages_.clear();
+        auto* quiet = new ObservedDoc(deleted);
+        quiet->AnswerFailuresToCaller();
+        EXPECT_EQ(quiet->CompareFiles(c.first.c_str(), c.second.c_str(), -1, 0, 0), c.error) << c.cause;
+        EXPECT_EQ(quiet->GetComparisonError(), c.error);
+        EXPECT_TRUE(messages_.empty()) << c.cause;
+        delete quiet;
     }
     CloseHandle(held);
 }
