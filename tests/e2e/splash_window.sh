@@ -29,7 +29,7 @@ splash=$(e2e_wait_toplevel --title '^Lumaro$' --class '#32770' --timeout 30)
 client=$(cut -f7 "$E2E_DIR/last-toplevel")
 e2e_assert_eq "$splash_size" "$(cut -d, -f3,4 <<<"$client")" "splash client size (logo ${logo_w}x$logo_h)"
 e2e_screenshot "$E2E_SHOTS/splash.png"
-splash_x_size=$(cut -f10 "$E2E_DIR/last-toplevel")
+splash_x_size=$(awk -F'\t' '{ print $NF }' "$E2E_DIR/last-toplevel")  # X size: the last field
 main=$(e2e_wait_main_frame 30)
 e2e_wait_gone "$splash" 30
 e2e_wait_class 'Lumaro::FrameClass' 1 30 >/dev/null
