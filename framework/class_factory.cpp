@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/ui_text.h"
 #include "framework/automation_lock.h"
 
 namespace {
@@ -13,15 +14,6 @@ std::vector<ClassFactory*>& Factories()
 {
     static std::vector<ClassFactory*> factories;
     return factories;
-}
-
-std::wstring Wide(const std::string& text)
-{
-    std::wstring wide(text.size(), L'\0');
-    int count = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0],
-                                    static_cast<int>(wide.size()));
-    wide.resize(count > 0 ? static_cast<size_t>(count) : 0);
-    return wide;
 }
 
 std::wstring ClassIdText(const CLSID& classId)
@@ -67,14 +59,14 @@ void RegisterLocalServerClass(const CLSID& classId, const std::string& progId, c
     const std::wstring program = ProgramFilePath();
     if (id.empty() || program.empty())
         return;
-    const std::wstring name = Wide(description);
+    const std::wstring name = UiText(description);
     const std::wstring classKey = L"CLSID\\" + id;
     SetClassesValue(classKey, name);
     // Quoted, so that a path with spaces names one program.
     SetClassesValue(classKey + L"\\LocalServer32", L"\"" + program + L"\"");
     if (progId.empty())
         return;
-    const std::wstring wideProgId = Wide(progId);
+    const std::wstring wideProgId = UiText(progId);
     SetClassesValue(classKey + L"\\ProgID", wideProgId);
     SetClassesValue(wideProgId, name);
     SetClassesValue(wideProgId + L"\\CLSID", id);

@@ -2,6 +2,8 @@
 
 #include <oleauto.h>
 
+#include "foundation/ui_text.h"
+
 namespace {
 
 const VARIANT kEmpty{};
@@ -127,17 +129,7 @@ void DispatchCall::ReturnWideString(const std::wstring& value)
 
 void DispatchCall::ReturnString(const std::string& value)
 {
-    std::wstring wide;
-    if (!value.empty()) {
-        const int length = static_cast<int>(value.size());
-        int count = MultiByteToWideChar(CP_ACP, 0, value.data(), length, nullptr, 0);
-        if (count > 0) {
-            wide.resize(static_cast<size_t>(count));
-            count = MultiByteToWideChar(CP_ACP, 0, value.data(), length, &wide[0], count);
-            wide.resize(count > 0 ? static_cast<size_t>(count) : 0);
-        }
-    }
-    ReturnWideString(wide);
+    ReturnWideString(UiText(value));
 }
 
 void DispatchCall::ReturnDispatch(IDispatch* object)
