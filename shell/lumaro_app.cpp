@@ -115,11 +115,17 @@ bool CLumaroApp::InitInstance()
 {
     if (!CheckWindowsVersion())
         return false;
-    RegisterLumaroWindowClasses();
-
     std::string commandLine = CommandLine();
     switches_ = CutStartupSwitches(commandLine);
     fileArguments_ = commandLine;
+
+    // The files named on the command line are compared from the first
+    // moment: all that follows, the start of the display included, overlaps
+    // the comparison instead of coming before it.
+    SetRegistryKey(kCompanyName, kApplicationName);
+    settings_.LoadSettings();
+    StartCommandLineComparison();
+    RegisterLumaroWindowClasses();
 
     std::unique_ptr<CSplashDialog> splash;
     if (!switches_.noSplash) {
@@ -128,10 +134,6 @@ bool CLumaroApp::InitInstance()
             splash.reset();
     }
     DWORD splashStart = GetTickCount();
-
-    SetRegistryKey(kCompanyName, kApplicationName);
-    settings_.LoadSettings();
-    StartCommandLineComparison();
 
     if (FAILED(OleInitialize(nullptr))) {
         AppMessageBox(IDS_OLE_INIT_FAILED, MB_OK | MB_ICONERROR);
@@ -142,7 +144,11 @@ bool CLumaroApp::InitInstance()
     InitCommonControlsEx(&controls);
 
     CreateDocumentTemplates();
-    StartAutomationServer();
+    // A program that started this one to serve it waits for the class
+    // objects; a start by the user registers them once its window shows.
+    const bool servesCallers = switches_.embedding || switches_.automation || switches_.regServer;
+    if (servesCallers)
+        StartAutomationServer();
     RegisterHelpLocation();
     if (switches_.regServer) {
         automationServer_->UpdateRegistry();
@@ -176,7 +182,6 @@ bool CLumaroApp::InitInstance()
         automation_lock::SetUserInControl(false);
         return true;
     }
-    automationServer_->UpdateRegistry();
 
     holdMessages_ = true;
     FrameWindow* commandLineFrame = OpenCommandLineComparison();
@@ -189,9 +194,10 @@ bool CLumaroApp::InitInstance()
     ProcessNonInputMessagesFor(0);
     mainFrame->Show(maximize ? SW_SHOWMAXIMIZED : ShowCommand());
     UpdateWindow(mainFrame->Handle());
-    if (splash)
+    if (splash) {
         splash->BringToTopAndPaint();
-    RedrawWindow(mainFrame->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(mainFrame->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
 
     if (splash && !switches_.noSplashDelay) {
         DWORD elapsed = GetTickCount() - splashStart;
@@ -199,6 +205,10 @@ bool CLumaroApp::InitInstance()
             ProcessNonInputMessagesFor(kSplashMilliseconds - elapsed);
     }
     splash.reset();
+    // Once the window is up: a comparison started from the command line
+    // goes on meanwhile, and a user's start waits for nothing of this.
+    StartAutomationServer();
+    automationServer_->UpdateRegistry();
     ShowHeldMessages();
 
     MigrateEarlierSettings();
