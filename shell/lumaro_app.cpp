@@ -139,7 +139,6 @@ bool CLumaroApp::InitInstance()
         AppMessageBox(IDS_OLE_INIT_FAILED, MB_OK | MB_ICONERROR);
         return false;
     }
-    LoadLibraryA("riched32.dll");  // the merge editor's control; failure is not fatal
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 
