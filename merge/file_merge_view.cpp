@@ -28,6 +28,12 @@ void CFileMergeView::OnUpdate(View* sender, long hint)
     (void)sender;
     if (hint != kHintSettingsChanged || !edit_.Handle())
         return;
+    // Restyling or rewrapping a text that is still arriving could mix old
+    // and new styles: the change waits for the last slice.
+    if (IsFilling()) {
+        settingsChangedWhileFilling_ = true;
+        return;
+    }
     CSettingsStore* settings = Settings();
     edit_.SetWordWrap(!settings || settings->GetInteger(IntegerSlot::MergeEditorWordWrap) != 0);
     ApplyStylesFromSettings();
@@ -51,6 +57,13 @@ LRESULT CFileMergeView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             MoveWindow(edit_.Handle(), 1, 0, width > 1 ? width - 1 : 0, height, TRUE);
         }
         return 0;
+    case WM_TIMER:
+        if (wParam == kFillTimer) {
+            OnFillTimer();
+            return 0;
+        }
+        break;
+    case WM_DESTROY: CancelFill(); break;
     case WM_SETFOCUS:
         if (edit_.Handle())
             SetFocus(edit_.Handle());

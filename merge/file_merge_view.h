@@ -12,17 +12,29 @@
 class CFileMergeDoc;
 class CSettingsStore;
 class MergeEditorSource;
+class MergeRtfStream;
+class MergeSourceSnapshot;
 
 // The merge editor's view: the merged lines of a file comparison in a
 // rich-edit control, each in the style of its file and state, edited freely
 // and saved with CR LF or LF line ends. Find and Replace search its text.
 class CFileMergeView : public View, public CFindTextSink {
 public:
+    CFileMergeView();
+    ~CFileMergeView() override;
+
     CFileMergeDoc* GetMergeDocument() const;
 
     // Fills the editor with the comparison's chosen lines; the text is then
-    // unmodified and cannot be undone.
+    // unmodified and cannot be undone. A long text shows its first part at
+    // once and arrives in slices from the message loop; until it is all
+    // there the editor is read-only and the commands that read or change
+    // the whole text wait.
     virtual void FillFromComparison(const MergeEditorSource& source);
+    // Whether slices of the text are still to come.
+    bool IsFilling() const { return fill_ != nullptr; }
+    // Streams the rest of the text at once.
+    void FinishFill();
     // Writes the text to path through a temporary file beside it; true only
     // when every step succeeded. Failures are shown in message boxes.
     virtual bool SaveTo(const std::string& path, bool useCrLf);
@@ -60,6 +72,22 @@ private:
     int MeasureTabWidth(HDC dc) const;
     void SetTabStops();
 
+    // --- file_merge_view_progressive_fill.cpp ---
+    struct PendingFill;
+    static constexpr UINT_PTR kFillTimer = 0x4D46;
+    // Streams the first lineCount lines as the whole text, and keeps the
+    // rest for the message loop.
+    void StartProgressiveFill(std::unique_ptr<MergeSourceSnapshot> lines,
+                              const MergeRtfStyle (&styles)[kMergeStyleCount], uint32_t totalLines, uint32_t firstLines,
+                              bool selectFirstChange);
+    // Appends the next slice (lineCount lines at most) at the end of the
+    // text, keeping the user's selection and scroll position.
+    void StreamSlice(uint32_t lineCount);
+    void OnFillTimer();
+    void CompleteFill();
+    void CancelFill();
+    void ShowFillProgress();
+
     // --- file_merge_view_restyle.cpp ---
     // After an options change: every line takes the new font and colour of
     // its style, and the tab stops the new tab width; the text, selection,
@@ -81,4 +109,7 @@ private:
     // its style.
     MergeRtfStyle styles_[kMergeStyleCount];
     bool styled_ = false;
+    std::unique_ptr<PendingFill> fill_;
+    // An options change that arrived while the text was still filling.
+    bool settingsChangedWhileFilling_ = false;
 };

@@ -124,6 +124,26 @@ bool CFileMergeView::OnCommand(UINT id)
 bool CFileMergeView::OnUpdateCommand(CommandState& state)
 {
     HWND edit = edit_.Handle();
+    // Until the last slice is in, nothing that reads or changes the whole
+    // text runs: it would see or save only part of it.
+    if (IsFilling()) {
+        switch (state.Id()) {
+        case ID_FILE_SAVE_TO_FIRST:
+        case ID_FILE_SAVE_TO_SECOND: state.Enable(false); break;  // still named below
+        case ID_FILE_SAVE_AS:
+        case ID_EDIT_CUT:
+        case ID_EDIT_PASTE:
+        case ID_EDIT_DELETE:
+        case ID_EDIT_UNDO:
+        case ID_EDIT_SELECT_ALL:
+        case ID_EDIT_FIND:
+        case ID_EDIT_REPLACE:
+        case ID_EDIT_FIND_NEXT:
+        case ID_EDIT_NEXT_CHANGE:
+        case ID_EDIT_PREVIOUS_CHANGE: state.Enable(false); return true;
+        default: break;
+        }
+    }
     switch (state.Id()) {
     case ID_FILE_SAVE_TO_FIRST:
     case ID_FILE_SAVE_TO_SECOND: {

@@ -1,4 +1,5 @@
 // Filling the merge editor: the chosen lines as RTF, streamed into the control.
+#include <memory>
 #include <string>
 
 #include "engine/diff_results.h"
@@ -7,7 +8,9 @@
 #include "merge/file_merge_doc.h"
 #include "merge/file_merge_view.h"
 #include "merge/merge_editor_source.h"
+#include "merge/merge_fill_slices.h"
 #include "merge/merge_rtf_stream.h"
+#include "merge/merge_source_snapshot.h"
 #include "merge/merge_stream_source.h"
 #include "options/settings_store.h"
 
@@ -33,25 +36,37 @@ constexpr StyleSettings kStyleSettings[kMergeStyleCount] = {
 
 constexpr char kDefaultMergeFont[] = "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New";
 
-// Whether a text of this many lines certainly needs the vertical scroll bar:
-// every line is at least as high as the smallest style's font.
-bool CertainlyTallerThanClient(uint32_t lines, const MergeRtfStyle (&styles)[kMergeStyleCount], int dpi,
-                               int clientHeight)
+// The height in pixels that every line has at least: the smallest style's
+// font.
+long long SmallestLineHeight(const MergeRtfStyle (&styles)[kMergeStyleCount], int dpi)
 {
     int halfPoints = styles[0].size;
     for (const MergeRtfStyle& style : styles)
         halfPoints = style.size < halfPoints ? style.size : halfPoints;
-    const long long lineHeight = static_cast<long long>(halfPoints) * dpi / 144;
+    return static_cast<long long>(halfPoints) * dpi / 144;
+}
+
+// Whether a text of this many lines certainly needs the vertical scroll bar.
+bool CertainlyTallerThanClient(uint32_t lines, long long lineHeight, int clientHeight)
+{
     return lineHeight > 0 && static_cast<long long>(lines) * lineHeight > clientHeight;
 }
 
-DWORD CALLBACK StreamRtfIn(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* filled)
+// The most lines a client area of this height can show.
+uint32_t MostLinesShown(long long lineHeight, int clientHeight)
 {
-    auto* stream = reinterpret_cast<MergeRtfStream*>(cookie);
-    size_t count = 0;
-    const int end = stream->Fill(reinterpret_cast<char*>(buffer), static_cast<size_t>(size), count);
-    *filled = static_cast<LONG>(count);
-    return static_cast<DWORD>(end);
+    return lineHeight > 0 && clientHeight > 0 ? static_cast<uint32_t>(clientHeight / lineHeight + 1) : 0;
+}
+
+bool BothSidesUsed(const MergeStreamSource& source)
+{
+    bool used[2] = {false, false};
+    for (uint32_t b = 0; b < source.BlockCount(); ++b) {
+        const DiffBlock block = source.Block(b);
+        used[0] = used[0] || (source.IsChosen(0, b) && block.firstCount > 0);
+        used[1] = used[1] || (source.IsChosen(1, b) && block.secondCount > 0);
+    }
+    return used[0] && used[1];
 }
 
 }  // namespace
@@ -103,6 +118,7 @@ void CFileMergeView::SetTabStops()
 
 void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
 {
+    CancelFill();
     HCURSOR previousCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     if (FrameWindow* frame = ParentFrame())
         UpdateWindow(frame->Handle());
@@ -134,16 +150,26 @@ void CFileMergeView::FillFromComparison(const MergeEditorSource& source)
     bool anyUsed = false;
     if (results) {
         ComparisonStreamSource lines(*results, source.ChosenBlocks());
-        MergeRtfStream stream(lines, styles);
-        stream.State().tabWidth = tabWidth_;
-        EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
-        // Only where the bar is certain: the control would not hide it
-        // again for a text that fits.
+        const uint32_t totalLines = ChosenLineCount(lines);
+        const long long lineHeight = SmallestLineHeight(styles, dpi);
         RECT client;
         GetClientRect(edit_.Handle(), &client);
-        if (CertainlyTallerThanClient(ChosenLineCount(lines), styles, dpi, client.bottom))
+        // Only where the bar is certain: the control would not hide it
+        // again for a text that fits.
+        if (CertainlyTallerThanClient(totalLines, lineHeight, client.bottom))
             edit_.ShowVerticalScrollBarAhead();
-        edit_.StreamIn(SF_RTF, edit);
+        const uint32_t firstLines =
+            MergeFirstPartLines(totalLines, MostLinesShown(lineHeight, client.bottom), FirstStyleChangeLine(lines));
+        if (firstLines < totalLines) {
+            // The comparison may change or go before the last slice is in.
+            StartProgressiveFill(std::make_unique<MergeSourceSnapshot>(lines), styles, totalLines, firstLines,
+                                 BothSidesUsed(lines));
+            SetCursor(previousCursor);
+            return;
+        }
+        MergeRtfStream stream(lines, styles);
+        stream.State().tabWidth = tabWidth_;
+        edit_.StreamInRtf(stream, false);
         bothUsed = stream.State().firstUsed && stream.State().secondUsed;
         anyUsed = stream.State().firstUsed || stream.State().secondUsed;
     }

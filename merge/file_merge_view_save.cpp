@@ -74,6 +74,8 @@ void ReportWriteFailure(const std::string& name, int error)
 
 bool CFileMergeView::SaveTo(const std::string& path, bool useCrLf)
 {
+    // Only the whole text is saved.
+    FinishFill();
     HCURSOR previousCursor = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     struct CursorBack {
         HCURSOR cursor;

@@ -1,8 +1,19 @@
 #include "merge/merge_edit_ctrl.h"
 
+#include "merge/merge_rtf_stream.h"
+
 namespace {
 
 constexpr char kRichEditClass[] = "RICHEDIT";
+
+DWORD CALLBACK StreamRtfIn(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* filled)
+{
+    auto* stream = reinterpret_cast<MergeRtfStream*>(cookie);
+    size_t count = 0;
+    const int end = stream->Fill(reinterpret_cast<char*>(buffer), static_cast<size_t>(size), count);
+    *filled = static_cast<LONG>(count);
+    return static_cast<DWORD>(end);
+}
 
 }  // namespace
 
@@ -43,9 +54,11 @@ void CMergeEditCtrl::SetWordWrap(bool wordWrap)
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-LONG CMergeEditCtrl::StreamIn(UINT format, EDITSTREAM& stream)
+LONG CMergeEditCtrl::StreamInRtf(MergeRtfStream& stream, bool intoSelection)
 {
-    return static_cast<LONG>(SendMessageA(Handle(), EM_STREAMIN, format, reinterpret_cast<LPARAM>(&stream)));
+    EDITSTREAM edit{reinterpret_cast<DWORD_PTR>(&stream), 0, StreamRtfIn};
+    const WPARAM format = intoSelection ? SF_RTF | SFF_SELECTION : SF_RTF;
+    return static_cast<LONG>(SendMessageA(Handle(), EM_STREAMIN, format, reinterpret_cast<LPARAM>(&edit)));
 }
 
 LONG CMergeEditCtrl::StreamOutText(EDITSTREAM& stream)
@@ -145,6 +158,10 @@ void CMergeEditCtrl::ReplaceSelection(const std::string& text, bool canUndo)
 
 LRESULT CMergeEditCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SETCURSOR && busy_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorA(nullptr, IDC_APPSTARTING));
+        return TRUE;
+    }
     if (message == WM_RBUTTONUP) {
         // Version 1 controls send no context menu message of their own.
         POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};

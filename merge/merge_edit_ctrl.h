@@ -8,6 +8,7 @@
 #include "framework/window.h"
 
 class ByteSink;
+class MergeRtfStream;
 
 // The merge editor's text: a rich-edit control (version 1) that the view
 // fills with RTF and saves as plain text. It tells its parent of changes
@@ -20,8 +21,11 @@ public:
     bool Create(HWND parent, UINT id, bool wordWrap);
     void SetWordWrap(bool wordWrap);
 
-    // Streams text in (format SF_RTF or SF_TEXT) from a callback.
-    LONG StreamIn(UINT format, EDITSTREAM& stream);
+    // Streams the RTF in, replacing the whole text or, intoSelection,
+    // the selection.
+    LONG StreamInRtf(MergeRtfStream& stream, bool intoSelection);
+    // While busy the pointer over the text shows that work goes on.
+    void SetBusy(bool busy) { busy_ = busy; }
     // Shows the vertical scroll bar before a text that will need it arrives.
     void ShowVerticalScrollBarAhead();
     // Streams the plain text out through sink; the stream's error is kept
@@ -46,4 +50,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool busy_ = false;
 };

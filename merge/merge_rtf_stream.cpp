@@ -81,19 +81,34 @@ void MergeRtfStream::LineRtf(int side, uint32_t line, int style, std::string& ou
     out += "\r\n";
 }
 
-bool MergeRtfStream::FillSide(int side, uint32_t end, int style, char* buffer, size_t size, size_t& filled)
+void MergeRtfStream::BeginSlice(uint32_t lineCount)
+{
+    state_.headerDone = false;
+    state_.headerWritten = 0;
+    state_.atStart = true;
+    state_.finished = false;
+    state_.sliceLinesLeft = lineCount;
+    state_.intoSelection = true;
+    closingWritten_ = 0;
+}
+
+MergeRtfStream::SideFill MergeRtfStream::FillSide(int side, uint32_t end, int style, char* buffer, size_t size,
+                                                  size_t& filled)
 {
     uint32_t& line = side == 0 ? state_.firstLine : state_.secondLine;
     size_t& offset = side == 0 ? state_.firstOffset : state_.secondOffset;
     while (line < end) {
+        if (offset == 0 && state_.sliceLinesLeft == 0)
+            return SideFill::SliceFull;
         if (filled == size)
-            return false;
+            return SideFill::BufferFull;
         // The line's RTF depends on the state only while it starts; a line
         // split across calls is made again the same way.
         if (offset == 0 || line_.empty())
             LineRtf(side, line, style, line_);
         if (!HandOut(line_, offset, buffer, size, filled))
-            return false;
+            return SideFill::BufferFull;
+        --state_.sliceLinesLeft;
         (side == 0 ? state_.firstUsed : state_.secondUsed) = true;
         state_.atStart = false;
         state_.lastStyle = style;
@@ -101,7 +116,7 @@ bool MergeRtfStream::FillSide(int side, uint32_t end, int style, char* buffer, s
         line_.clear();
         ++line;
     }
-    return true;
+    return SideFill::Done;
 }
 
 int MergeRtfStream::Fill(char* buffer, size_t size, size_t& filled)
@@ -115,7 +130,8 @@ int MergeRtfStream::Fill(char* buffer, size_t size, size_t& filled)
     }
     const MergeStreamSource& source = *state_.source;
     const uint32_t blockCount = source.BlockCount();
-    while (state_.block < blockCount) {
+    bool sliceFull = false;
+    while (state_.block < blockCount && !sliceFull) {
         const DiffBlock block = source.Block(state_.block);
         const uint32_t ends[2] = {block.firstStart + block.firstCount, block.secondStart + block.secondCount};
         for (int side = 0; side < 2; ++side) {
@@ -127,9 +143,16 @@ int MergeRtfStream::Fill(char* buffer, size_t size, size_t& filled)
             if (line >= ends[side])
                 continue;
             const int style = MergeStyleOfBlock(side, count ? source.LineState(side, start) : 0);
-            if (!FillSide(side, ends[side], style, buffer, size, filled))
+            const SideFill fill = FillSide(side, ends[side], style, buffer, size, filled);
+            if (fill == SideFill::BufferFull)
                 return 0;
+            if (fill == SideFill::SliceFull) {
+                sliceFull = true;
+                break;
+            }
         }
+        if (sliceFull)
+            break;
         if (++state_.block < blockCount) {
             const DiffBlock next = source.Block(state_.block);
             state_.firstLine = next.firstStart;
@@ -138,7 +161,7 @@ int MergeRtfStream::Fill(char* buffer, size_t size, size_t& filled)
     }
     if (filled > 0)
         return 0;
-    const std::string closing = kMergeRtfClosing;
+    const std::string closing = state_.intoSelection ? kMergeRtfSliceClosing : kMergeRtfClosing;
     state_.finished = HandOut(closing, closingWritten_, buffer, size, filled);
     return 0;
 }

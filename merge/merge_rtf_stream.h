@@ -24,6 +24,12 @@ struct MergeStreamState {
     bool secondUsed = false;
     int tabWidth = 0;    // twips; above 0 the first paragraph sets the tab stops
     int lastStyle = -1;  // the style of the line handed out last
+    // Lines this stream still hands out before its closing; unlimited by
+    // default.
+    uint32_t sliceLinesLeft = UINT32_MAX;
+    // Whether the stream goes into the selection at the end of the text
+    // already there, rather than replacing the whole text.
+    bool intoSelection = false;
 };
 
 // The merge editor's text as RTF, made on the fly for the control's stream
@@ -41,14 +47,26 @@ public:
     // once everything was handed out, which ends the stream.
     int Fill(char* buffer, size_t size, size_t& filled);
 
+    // Starts another stream that goes on where the last one stopped, with
+    // the same header and styles: at most lineCount lines, then the closing
+    // of a text that goes into the selection at the end of the control's
+    // text. The first line sets its style (and the tab stops) again, so the
+    // pieces together give the control exactly the text and formats of one
+    // whole stream.
+    void BeginSlice(uint32_t lineCount);
+    // Limits the current stream to lineCount lines, after which it closes
+    // as a whole text does.
+    void LimitLines(uint32_t lineCount) { state_.sliceLinesLeft = lineCount; }
+
     const MergeStreamState& State() const { return state_; }
     MergeStreamState& State() { return state_; }
 
 private:
     // Copies what fits of text from offset; true when all of it went.
     static bool HandOut(const std::string& text, size_t& offset, char* buffer, size_t size, size_t& filled);
+    enum class SideFill { Done, BufferFull, SliceFull };
     // Hands out the lines of one side of the current block.
-    bool FillSide(int side, uint32_t end, int style, char* buffer, size_t size, size_t& filled);
+    SideFill FillSide(int side, uint32_t end, int style, char* buffer, size_t size, size_t& filled);
     void LineRtf(int side, uint32_t line, int style, std::string& out) const;
     // Whether the line handed out after this one has the same style.
     bool RunContinuesAfter(int side, uint32_t line, int style) const;
@@ -69,3 +87,7 @@ constexpr char kMergeRtfRunLinePrefix[] = "\\par ";
 
 // The text that ends the stream.
 constexpr char kMergeRtfClosing[] = "\\par\r\n\\par\\plain}";
+
+// The text that ends a slice streamed into the selection: the control keeps
+// that stream's last paragraph mark, which ends the slice's last line.
+constexpr char kMergeRtfSliceClosing[] = "\\par}";
