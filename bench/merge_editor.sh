@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The merge editor under Wine: the time to fill it from a 100,000-line
-# comparison (the first file's side of every block chosen, a change every 50
-# lines) and to save that text with CR LF. Targets: fill under 2 s, save
-# under 0.5 s.
+# The merge editor under Wine: filling it from a 100,000-line comparison
+# (the first file's side of every block chosen, a change every 50 lines) and
+# saving that text with CR LF. It prints the time until the first screen is
+# shown and the window takes input (target 2 s), until the whole text is in,
+# the save (target 0.5 s), and the longest any one message held the message
+# loop while the rest came in.
 #
 # Usage: bench/merge_editor.sh [runs] [lines]        (defaults 5, 100000)
 #   Builds Release x86_64 into build/medit-bench-win64 (BENCH_WIN_BUILD_DIR)
@@ -29,4 +31,5 @@ export WINEPREFIX=$build/wineprefix WINEDEBUG=-all
 median() {  # column
   awk -v c="$1" '{ print $c }' "$out" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
-echo "median of $(wc -l <"$out") runs: fill $(median 2) s (target 2 s), save $(median 4) s (target 0.5 s)"
+echo "median of $(wc -l <"$out") runs: first screen $(median 2) s (target 2 s), complete $(median 4) s," \
+  "save $(median 6) s (target 0.5 s), longest message $(median 8) ms"

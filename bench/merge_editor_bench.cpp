@@ -1,6 +1,11 @@
 // How long the merge editor takes to fill from a 100,000-line comparison
 // and to save that text, under Wine: the view in a frame of its own, made as
-// the window tests make it. Prints one line per run: "fill S save S".
+// the window tests make it. The fill shows its first part and returns; the
+// rest arrives in slices from the message loop. Prints one line per run:
+// "first S complete S save S longest-message MS": the time until the first
+// screen is shown and the window takes input, until the text is complete,
+// the save, and the longest any one message held the loop meanwhile (how
+// long a key press could wait).
 #include <windows.h>
 
 #include <cstdio>
@@ -47,14 +52,29 @@ int main(int argc, char** argv)
         if (!window.Open(900, 700))
             return 1;
         CFileMergeView* view = window.view;
-        LARGE_INTEGER start, filled, saved;
+        LARGE_INTEGER start, shown, filled, saved;
         QueryPerformanceCounter(&start);
         view->FillFromComparison(source);
+        QueryPerformanceCounter(&shown);
+        double longest = 0;
+        while (view->IsFilling()) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                LARGE_INTEGER before, after;
+                QueryPerformanceCounter(&before);
+                TranslateMessage(&message);
+                DispatchMessageA(&message);
+                QueryPerformanceCounter(&after);
+                longest = Seconds(before, after) > longest ? Seconds(before, after) : longest;
+            }
+        }
         QueryPerformanceCounter(&filled);
         const bool ok = view->SaveTo(target, true);
         QueryPerformanceCounter(&saved);
         const std::string length = std::to_string(view->EditControl().TextLength());
-        std::printf("fill %.3f save %.3f (%s characters%s)\n", Seconds(start, filled), Seconds(filled, saved),
+        std::printf("first %.3f complete %.3f save %.3f longest-message %.0f ms (%s characters%s)\n",
+                    Seconds(start, shown), Seconds(start, filled), Seconds(filled, saved), longest * 1000,
                     length.c_str(), ok ? "" : ", save FAILED");
         std::fflush(stdout);
         window.Close();

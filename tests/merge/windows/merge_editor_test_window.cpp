@@ -44,3 +44,24 @@ void MergeEditorTestWindow::Close()
     view = nullptr;
     document = nullptr;
 }
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool PumpUntilFilled(const CFileMergeView& view, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (view.IsFilling()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        PumpMessages();
+    }
+    return true;
+}

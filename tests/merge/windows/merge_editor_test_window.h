@@ -57,3 +57,9 @@ public:
     FrameWindow* frame = nullptr;
     CFileMergeView* view = nullptr;
 };
+
+// Dispatches the messages waiting in this thread's queue.
+void PumpMessages();
+// Runs the message loop until the view's text is complete, as a user's
+// window would; false when that took more than timeoutMs.
+bool PumpUntilFilled(const CFileMergeView& view, DWORD timeoutMs = 120000);

@@ -315,6 +315,7 @@ TEST_F(MergeEditorWindowTest, LongerTextThanTheControlsDefaultLimitArrivesWhole)
         text += "line number " + std::to_string(i) + " of a long merged file\r\n";
     MergeTextSource source(text, text);
     view_->FillFromComparison(source);
+    ASSERT_TRUE(PumpUntilFilled(*view_));
     EXPECT_EQ(view_->EditControl().LineFromChar(view_->EditControl().TextLength()), 5000);
     EXPECT_EQ(Text().substr(0, text.size()), text);
 }
