@@ -15,8 +15,9 @@ namespace {
 
 // What one slice should take, in milliseconds: short enough that a key or
 // a click waits for at most about this long.
-constexpr double kSliceTargetMs = 40.0;
+constexpr double kSliceTargetMs = 50.0;
 constexpr long kHintSettingsChanged = 2;
+constexpr LONG kPastTheEnd = 0x7FFFFFFF;
 
 double MillisecondsSince(LARGE_INTEGER start)
 {
@@ -55,6 +56,8 @@ struct CFileMergeView::PendingFill {
     bool selectFirstChangeLater = false;
     CHARRANGE shownSelection{0, 0};
     int shownFirstLine = 0;
+    // Where the first character is when nothing is scrolled.
+    POINT unscrolledOrigin{0, 0};
 };
 
 CFileMergeView::CFileMergeView() = default;
@@ -80,6 +83,7 @@ void CFileMergeView::StartProgressiveFill(std::unique_ptr<MergeSourceSnapshot> l
     fill_->lastMs = MillisecondsSince(start);
 
     edit_.SetSelection(0, 0);
+    fill_->unscrolledOrigin = edit_.TextOrigin();
     ShowWindow(edit_.Handle(), SW_SHOW);
     InvalidateRect(edit_.Handle(), nullptr, TRUE);
     UpdateWindow(edit_.Handle());
@@ -105,18 +109,30 @@ void CFileMergeView::StreamSlice(uint32_t lineCount)
 {
     LARGE_INTEGER start;
     QueryPerformanceCounter(&start);
+    HWND edit = edit_.Handle();
     const CHARRANGE selection = edit_.Selection();
-    const int firstVisible = edit_.FirstVisibleLine();
-    const LONG end = edit_.TextLength();
-    edit_.SetSelection(end, end);
+    const POINT origin = edit_.TextOrigin();
+    const POINT scrolled{fill_->unscrolledOrigin.x - origin.x, fill_->unscrolledOrigin.y - origin.y};
+    // The new lines show only where the text's end is in view.
+    RECT client;
+    GetClientRect(edit, &client);
+    const bool endShown = edit_.CharacterTop(kPastTheEnd) < client.bottom;
+    // The control scrolls to the caret at the end and back, and paints
+    // each time; unpainted, a slice costs a third of that.
+    SendMessageA(edit, WM_SETREDRAW, FALSE, 0);
+    // Past the end: the control puts the caret at the end without counting
+    // its way there.
+    edit_.SetSelection(kPastTheEnd, kPastTheEnd);
     fill_->stream->BeginSlice(lineCount);
     edit_.StreamInRtf(*fill_->stream, true);
     edit_.SetSelection(selection.cpMin, selection.cpMax);
-    const int nowVisible = edit_.FirstVisibleLine();
-    if (nowVisible != firstVisible)
-        edit_.ScrollLines(firstVisible - nowVisible);
+    edit_.SetScrollPosition(scrolled);
+    SendMessageA(edit, WM_SETREDRAW, TRUE, 0);
+    // The scroll bar has a new range; the lines painted stay as they were.
+    const RECT nothing{0, 0, 0, 0};
+    RedrawWindow(edit, endShown ? nullptr : &nothing, nullptr, RDW_INVALIDATE | RDW_FRAME);
     // The slices are not the user's to undo.
-    SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageA(edit, EM_EMPTYUNDOBUFFER, 0, 0);
     fill_->linesDone += lineCount;
     fill_->lastLines = lineCount;
     fill_->lastMs = MillisecondsSince(start);

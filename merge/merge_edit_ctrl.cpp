@@ -124,6 +124,25 @@ void CMergeEditCtrl::ScrollLines(int lines)
     SendMessageA(Handle(), EM_LINESCROLL, 0, lines);
 }
 
+POINT CMergeEditCtrl::TextOrigin() const
+{
+    POINTL origin{0, 0};
+    SendMessageA(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&origin), 0);
+    return POINT{origin.x, origin.y};
+}
+
+LONG CMergeEditCtrl::CharacterTop(LONG position) const
+{
+    POINTL point{0, 0};
+    SendMessageA(Handle(), EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), position);
+    return point.y;
+}
+
+void CMergeEditCtrl::SetScrollPosition(POINT position)
+{
+    SendMessageA(Handle(), EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&position));
+}
+
 void CMergeEditCtrl::ScrollCaret()
 {
     SendMessageA(Handle(), EM_SCROLLCARET, 0, 0);

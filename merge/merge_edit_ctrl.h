@@ -41,6 +41,15 @@ public:
     LONG LineIndex(int line) const;
     int FirstVisibleLine() const;
     void ScrollLines(int lines);
+    // Where the text's first character is in the client area: it moves by
+    // exactly the pixels scrolled. (EM_GETSCROLLPOS scales its answer down
+    // once the text is taller than 65,535 pixels.)
+    POINT TextOrigin() const;
+    // The top of the character at position in the client area (positions
+    // past the end: the end).
+    LONG CharacterTop(LONG position) const;
+    // Scrolls to a position in pixels from the top left of the text.
+    void SetScrollPosition(POINT position);
     void ScrollCaret();
     // The character format at the selection.
     CHARFORMATA SelectionFormat() const;

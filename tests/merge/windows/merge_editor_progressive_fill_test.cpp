@@ -53,15 +53,19 @@ std::string ReadFile(const std::string& path)
     return bytes.str();
 }
 
-
-// Runs the message loop until a slice came in (or a second passed).
+// Dispatches messages one by one until a slice came in (or a second
+// passed).
 void PumpOneSlice(CFileMergeView& view)
 {
     const LONG length = view.EditControl().TextLength();
     const DWORD start = GetTickCount();
     while (view.IsFilling() && view.EditControl().TextLength() == length && GetTickCount() - start < 1000) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-        PumpMessages();
+        MSG message;
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
     }
 }
 
@@ -263,25 +267,30 @@ TEST_F(ProgressiveFillTest, FirstChangeBeyondTheFirstPartAndTheUsersCaret)
     // Where the second file's unchanged lines start.
     EXPECT_EQ(edit.LineFromChar(edit.Selection().cpMax), 5000);
 
+    // A window of its own: refilling a long text costs Wine's control long.
+    window_.Close();
+    ASSERT_TRUE(window_.Open(600, 400));
+    view_ = window_.view;
+    CMergeEditCtrl& second = view_->EditControl();
     view_->FillFromComparison(source);
     ASSERT_TRUE(view_->IsFilling());
-    const LONG caret = edit.LineIndex(300) + 2;
-    edit.SetSelection(caret, caret + 3);
-    edit.ScrollLines(250 - edit.FirstVisibleLine());
-    const int firstVisible = edit.FirstVisibleLine();
+    const LONG caret = second.LineIndex(300) + 2;
+    second.SetSelection(caret, caret + 3);
+    second.ScrollLines(250 - second.FirstVisibleLine());
+    const int firstVisible = second.FirstVisibleLine();
     ASSERT_GT(firstVisible, 0);
     ASSERT_TRUE(PumpUntilFilled(*view_));
-    EXPECT_EQ(edit.Selection().cpMin, caret);
-    EXPECT_EQ(edit.Selection().cpMax, caret + 3);
-    EXPECT_EQ(edit.FirstVisibleLine(), firstVisible);
-    EXPECT_EQ(edit.LineCount(), 12001);
+    EXPECT_EQ(second.Selection().cpMin, caret);
+    EXPECT_EQ(second.Selection().cpMax, caret + 3);
+    EXPECT_EQ(second.FirstVisibleLine(), firstVisible);
+    EXPECT_EQ(second.LineCount(), 12001);
 }
 
 // Saving while the text fills saves all of it: the rest comes in first.
 TEST_F(ProgressiveFillTest, SaveWhileFillingSavesTheWholeText)
 {
-    const std::string text = LongText(5000, 25, false);
-    MergeTextSource source(text, LongText(5000, 25, true));
+    const std::string text = LongText(20000, 25, false);
+    MergeTextSource source(text, LongText(20000, 25, true));
     view_->FillFromComparison(source);
     ASSERT_TRUE(view_->IsFilling());
     PumpOneSlice(*view_);
@@ -331,7 +340,7 @@ TEST_F(ProgressiveFillTest, OptionsChangeWhileFillingWaitsForTheWholeText)
 // changes, no slice after the window is gone.
 TEST_F(ProgressiveFillTest, ClosingWhileFillingIsQuiet)
 {
-    MergeTextSource source(LongText(8000, 25, false), LongText(8000, 25, true));
+    MergeTextSource source(LongText(20000, 25, false), LongText(20000, 25, true));
     view_->FillFromComparison(source);
     PumpOneSlice(*view_);
     ASSERT_TRUE(view_->IsFilling());
