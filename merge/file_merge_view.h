@@ -75,6 +75,8 @@ private:
     // --- file_merge_view_progressive_fill.cpp ---
     struct PendingFill;
     static constexpr UINT_PTR kFillTimer = 0x4D46;
+    // Far above the control's default, which would cut a long text short.
+    static constexpr LPARAM kTextLimit = 0x40000000;
     // Streams the first lineCount lines as the whole text, and keeps the
     // rest for the message loop.
     void StartProgressiveFill(std::unique_ptr<MergeSourceSnapshot> lines,

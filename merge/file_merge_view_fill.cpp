@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr LPARAM kTextLimit = 0x40000000;
-
 struct StyleSettings {
     StringSlot font;
     IntegerSlot colour;

@@ -4,6 +4,7 @@
 // milliseconds the window keeps answering input and painting meanwhile.
 #include <string>
 
+#include "framework/app_base.h"
 #include "framework/frame_window.h"
 #include "merge/file_merge_doc.h"
 #include "merge/file_merge_view.h"
@@ -34,6 +35,16 @@ std::string GroupedNumber(uint32_t value)
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<size_t>(at), ",");
     return digits;
+}
+
+// The frame whose status bar tells of the fill: the editor's own, or in a
+// window inside the main frame, the main frame's.
+FrameWindow* StatusFrame(FrameWindow* own)
+{
+    if (own && own->GetStatusBar())
+        return own;
+    AppBase* app = AppBase::Current();
+    return app && app->MainWindow() ? app->MainWindow() : own;
 }
 
 bool SameRange(const CHARRANGE& a, const CHARRANGE& b)
@@ -170,6 +181,7 @@ void CFileMergeView::CompleteFill()
         SameRange(edit_.Selection(), fill_->shownSelection) && edit_.FirstVisibleLine() == fill_->shownFirstLine;
     const bool selectFirstChange = fill_->selectFirstChangeLater && untouched;
     fill_.reset();
+    SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
     SendMessageA(edit_.Handle(), EM_SETREADONLY, FALSE, 0);
     edit_.SetBusy(false);
     if (selectFirstChange)
@@ -178,7 +190,7 @@ void CFileMergeView::CompleteFill()
     if (CFileMergeDoc* document = GetMergeDocument())
         document->SetModified(false);
     SendMessageA(edit_.Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
-    if (FrameWindow* frame = ParentFrame())
+    if (FrameWindow* frame = StatusFrame(ParentFrame()))
         frame->SetMessageText(std::string());
     if (settingsChangedWhileFilling_) {
         settingsChangedWhileFilling_ = false;
@@ -195,6 +207,8 @@ void CFileMergeView::CancelFill()
         KillTimer(Handle(), kFillTimer);
     fill_.reset();
     filling_ = false;
+    if (FrameWindow* frame = StatusFrame(ParentFrame()))
+        frame->SetMessageText(std::string());
     if (edit_.Handle()) {
         SendMessageA(edit_.Handle(), EM_SETREADONLY, FALSE, 0);
         edit_.SetBusy(false);
@@ -203,8 +217,16 @@ void CFileMergeView::CancelFill()
 
 void CFileMergeView::ShowFillProgress()
 {
-    if (FrameWindow* frame = ParentFrame()) {
-        frame->SetMessageText("Loading the merged text: " + GroupedNumber(fill_->linesDone) + " of " +
-                              GroupedNumber(fill_->totalLines) + " lines...");
+    FrameWindow* own = ParentFrame();
+    FrameWindow* status = StatusFrame(own);
+    if (status) {
+        status->SetMessageText("Loading the merged text: " + GroupedNumber(fill_->linesDone) + " of " +
+                               GroupedNumber(fill_->totalLines) + " lines...");
     }
+    // The slices leave the message loop no idle time: the buttons that wait
+    // for the whole text and the caret's line are shown from here.
+    if (own)
+        own->UpdateControlBars();
+    if (status && status != own)
+        status->UpdateControlBars();
 }
