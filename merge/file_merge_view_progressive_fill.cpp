@@ -217,16 +217,11 @@ void CFileMergeView::CancelFill()
 
 void CFileMergeView::ShowFillProgress()
 {
-    FrameWindow* own = ParentFrame();
-    FrameWindow* status = StatusFrame(own);
-    if (status) {
+    if (FrameWindow* status = StatusFrame(ParentFrame())) {
         status->SetMessageText("Loading the merged text: " + GroupedNumber(fill_->linesDone) + " of " +
                                GroupedNumber(fill_->totalLines) + " lines...");
-    }
-    // The slices leave the message loop no idle time: the buttons that wait
-    // for the whole text and the caret's line are shown from here.
-    if (own)
-        own->UpdateControlBars();
-    if (status && status != own)
+        // The slices leave the message loop no idle time: the panes are
+        // brought up to date from here.
         status->UpdateControlBars();
+    }
 }
