@@ -16,9 +16,10 @@ namespace {
 
 // What one slice should take, in milliseconds: short enough that a key or
 // a click waits for at most about this long.
-constexpr double kSliceTargetMs = 50.0;
+constexpr double kSliceTargetMs = 80.0;
 constexpr long kHintSettingsChanged = 2;
 constexpr LONG kPastTheEnd = 0x7FFFFFFF;
+constexpr WPARAM kUndoLimit = 100;  // the control's own default
 
 double MillisecondsSince(LARGE_INTEGER start)
 {
@@ -106,6 +107,8 @@ void CFileMergeView::StartProgressiveFill(std::unique_ptr<MergeSourceSnapshot> l
 
     // The user reads and scrolls the first part; edits wait for the rest.
     SendMessageA(edit_.Handle(), EM_SETREADONLY, TRUE, 0);
+    // A slice into the selection would be recorded for undo, line by line.
+    SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, 0, 0);
     edit_.SetBusy(true);
     if (CFileMergeDoc* document = GetMergeDocument())
         document->SetModified(false);
@@ -183,6 +186,7 @@ void CFileMergeView::CompleteFill()
     fill_.reset();
     SendMessageA(edit_.Handle(), EM_EXLIMITTEXT, 0, kTextLimit);
     SendMessageA(edit_.Handle(), EM_SETREADONLY, FALSE, 0);
+    SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, kUndoLimit, 0);
     edit_.SetBusy(false);
     if (selectFirstChange)
         MoveToStyleChange(+1);
@@ -211,6 +215,7 @@ void CFileMergeView::CancelFill()
         frame->SetMessageText(std::string());
     if (edit_.Handle()) {
         SendMessageA(edit_.Handle(), EM_SETREADONLY, FALSE, 0);
+        SendMessageA(edit_.Handle(), EM_SETUNDOLIMIT, kUndoLimit, 0);
         edit_.SetBusy(false);
     }
 }
