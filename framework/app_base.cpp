@@ -6,6 +6,8 @@
 #include "framework/document.h"
 #include "framework/document_template.h"
 #include "framework/frame_window.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/mdi_frame.h"
 #include "framework/resource_text.h"
 
 AppBase::AppBase() : threadId_(GetCurrentThreadId())
@@ -103,8 +105,15 @@ void AppBase::SetRegistryKey(const std::string& company, const std::string& appl
 void AppBase::OnIdle(long count)
 {
     (void)count;
-    for (FrameWindow* frame : std::vector<FrameWindow*>(frames_))
+    for (FrameWindow* frame : std::vector<FrameWindow*>(frames_)) {
         frame->UpdateControlBars();
+        // A child window with bars of its own (the merge editor's) shows
+        // its commands' states as the frame's bars do.
+        if (auto* mdiFrame = dynamic_cast<MdiFrame*>(frame)) {
+            for (MdiChildFrame* child : mdiFrame->Children())
+                child->UpdateControlBars();
+        }
+    }
 }
 
 void AppBase::OnFrameDestroyed(FrameWindow* frame)

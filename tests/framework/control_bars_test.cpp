@@ -13,6 +13,7 @@
 #include "framework/resource_text.h"
 #include "framework/status_bar.h"
 #include "framework/tool_bar.h"
+#include "tests/framework/test_mdi_frame.h"
 
 namespace {
 
@@ -271,6 +272,25 @@ TEST_F(ControlBars, ToolbarButtonsFollowTheRoute)
     EXPECT_FALSE(checked(kCompareFiles));
     EXPECT_TRUE(enabled(kCompareFolders));
     EXPECT_FALSE(checked(kCompareFolders));
+}
+
+TEST_F(ControlBars, IdleUpdatesTheBarsOfChildWindowsToo)
+{
+    MdiFrame* mdiFrame = test_mdi::CreateFrame();
+    ASSERT_NE(mdiFrame, nullptr);
+    MdiChildFrame* child = test_mdi::AddChild(mdiFrame);
+    ASSERT_NE(child, nullptr);
+    ToolBar childBar;
+    ASSERT_TRUE(childBar.Create(*child, kToolbarResource, "Lumaro"));
+    ShowWindow(childBar.Handle(), SW_SHOW);
+    auto enabled = [&](UINT id) { return SendMessageA(childBar.Handle(), TB_ISBUTTONENABLED, id, 0) != 0; };
+    ASSERT_TRUE(enabled(kCompareFolders));
+
+    // Nobody on the child's route claims the command: the idle update
+    // disables its button, as it does on the top-level frames' bars.
+    app_.OnIdle(0);
+    EXPECT_FALSE(enabled(kCompareFolders));
+    DestroyWindow(mdiFrame->Handle());
 }
 
 TEST_F(ControlBars, ToolTipsAndFlyByPromptsComeFromThePromptStrings)
