@@ -536,6 +536,8 @@ TEST_F(MergeEditorWindowTest, WriteErrorShowsCantWriteAndKeepsTheTarget)
         text += "a line of the merged text that will not fit under the limit\r\n";
     MergeTextSource source(text, text);
     view_->FillFromComparison(source);
+    // A long text arrives in slices; the user's edit comes once it is whole.
+    ASSERT_TRUE(PumpUntilFilled(*view_));
     view_->EditControl().ReplaceSelection("x", true);
     const std::string path = folder_ + "out.txt";
     std::ofstream(path) << "old";
