@@ -448,8 +448,13 @@ TEST_F(FolderComparisonThreadTest, AFileThatCannotBeReadIsAnErrorNeverAGuess)
 
     settings.SetInteger(IntegerSlot::PerformThoroughComparison, 1);
     owner.onStatus = [&](const std::string& text) {
-        if (text == "Comparing folder contents...")
-            DeleteFileA((first + "\\sub\\inner.txt").c_str());
+        if (text != "Comparing folder contents...")
+            return;
+        // The worker waits for this report while the listings go on; they
+        // are given time to list sub\ first, so the file goes between its
+        // listing and its reading. (Deleted sooner, it is simply not there.)
+        Sleep(500);
+        DeleteFileA((first + "\\sub\\inner.txt").c_str());
     };
     FolderComparisonRequest* thorough = Compare(first, second);
     EXPECT_EQ(thorough->errorFlags, FolderComparisonRequest::kPairsFailed);
