@@ -1,6 +1,16 @@
 #include "framework/app_printer.h"
 
 #include <commdlg.h>
+#include <winspool.h>
+
+#include "framework/app_base.h"
+
+namespace {
+
+constexpr char kNoPrinterText[] =
+    "No printer is installed.\nAdd a printer in the printer settings of Windows, then try again.";
+
+}  // namespace
 
 AppPrinter& AppPrinter::Instance()
 {
@@ -28,10 +38,29 @@ bool AppPrinter::TakeDefault()
     return true;
 }
 
+bool AppPrinter::AnyPrinterInstalled()
+{
+    DWORD needed = 0;
+    DWORD count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+    return needed > 0;
+}
+
+bool AppPrinter::EnsurePrinter()
+{
+    // Printers without a default one still let Printer Setup choose.
+    if (devNames_ || TakeDefault() || AnyPrinterInstalled())
+        return true;
+    AppMessageBox(kNoPrinterText, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 bool AppPrinter::Setup(HWND owner)
 {
-    if (!devNames_)
-        TakeDefault();
+    // Without a printer the system's dialog shows a box of its own, or
+    // nothing at all, and fails.
+    if (!EnsurePrinter())
+        return false;
     PRINTDLGA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
@@ -47,16 +76,34 @@ bool AppPrinter::Setup(HWND owner)
 
 HDC AppPrinter::CreatePrinterDC()
 {
-    if (!devNames_ && !TakeDefault())
+    if (!devNames_ && !TakeDefault()) {
+        SetLastError(ERROR_INVALID_PRINTER_NAME);
         return nullptr;
+    }
     const auto* names = static_cast<const DEVNAMES*>(GlobalLock(devNames_));
     if (!names)
         return nullptr;
     const auto* base = reinterpret_cast<const char*>(names);
     const auto* mode = devMode_ ? static_cast<const DEVMODEA*>(GlobalLock(devMode_)) : nullptr;
     HDC dc = CreateDCA(base + names->wDriverOffset, base + names->wDeviceOffset, nullptr, mode);
+    const DWORD error = GetLastError();
     if (mode)
         GlobalUnlock(devMode_);
     GlobalUnlock(devNames_);
+    SetLastError(error);
     return dc;
+}
+
+std::string AppPrinter::Description() const
+{
+    const auto* names = devNames_ ? static_cast<const DEVNAMES*>(GlobalLock(devNames_)) : nullptr;
+    if (!names)
+        return "the printer";
+    const auto* base = reinterpret_cast<const char*>(names);
+    std::string text = std::string("\"") + (base + names->wDeviceOffset) + "\"";
+    const std::string port = base + names->wOutputOffset;
+    if (!port.empty())
+        text += " on " + port;
+    GlobalUnlock(devNames_);
+    return text;
 }

@@ -58,6 +58,9 @@ INT_PTR RunPrintDialog(HWND parent, CSettingsStore& settings, const PrintOptionS
 bool PreparePrintingWithDialog(View& view, CSettingsStore& settings, const PrintOptionSlots& slots, PrintInfo& info)
 {
     if (!info.preview) {
+        // Told before the dialog: without a printer nothing in it can print.
+        if (!AppPrinter::Instance().EnsurePrinter())
+            return false;
         HWND frame = GetAncestor(view.Handle(), GA_ROOT);
         int fromPage = 1;
         int toPage = 0;
@@ -67,7 +70,7 @@ bool PreparePrintingWithDialog(View& view, CSettingsStore& settings, const Print
         if (result != CPrintDlg::kPrint)
             return false;
         info.fromPage = fromPage;
-        info.toPage = toPage > 0 ? toPage : 0xFFFF;
+        info.toPage = toPage > 0 ? toPage : kPrintToTheEnd;
     }
     return DoPreparePrinting(info);
 }

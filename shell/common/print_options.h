@@ -31,7 +31,8 @@ INT_PTR RunPrintDialog(HWND parent, CSettingsStore& settings, const PrintOptionS
 
 // A comparison view's preparation of a job: outside preview, the print
 // dialog first (its Preview button opens the preview instead, Close ends
-// here); then the printer's device context for the chosen pages.
+// here), shown only when there is a printer; then the printer's device
+// context for the chosen pages.
 bool PreparePrintingWithDialog(View& view, CSettingsStore& settings, const PrintOptionSlots& slots, PrintInfo& info);
 
 // The print commands of a comparison view: Print, Print Preview (whose Print
