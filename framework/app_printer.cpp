@@ -1,7 +1,6 @@
 #include "framework/app_printer.h"
 
 #include <commdlg.h>
-#include <winspool.h>
 
 #include "framework/app_base.h"
 
@@ -40,10 +39,10 @@ bool AppPrinter::TakeDefault()
 
 bool AppPrinter::AnyPrinterInstalled()
 {
-    DWORD needed = 0;
-    DWORD count = 0;
-    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
-    return needed > 0;
+    // The system lists its printers under [devices]; asking the spooler
+    // would load it (and, under Wine, CUPS) into every run.
+    char names[256] = "";
+    return GetProfileStringA("devices", nullptr, "", names, sizeof names) > 0;
 }
 
 bool AppPrinter::EnsurePrinter()
@@ -103,7 +102,7 @@ std::string AppPrinter::Description() const
     std::string text = std::string("\"") + (base + names->wDeviceOffset) + "\"";
     const std::string port = base + names->wOutputOffset;
     if (!port.empty())
-        text += " on " + port;
+        text += " (" + port + ")";
     GlobalUnlock(devNames_);
     return text;
 }

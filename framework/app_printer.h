@@ -19,7 +19,7 @@ public:
     // A device context for the chosen printer, or null (GetLastError tells
     // why). The caller deletes it.
     HDC CreatePrinterDC();
-    // The chosen printer's name and port, for messages: "Name" on PORT.
+    // The chosen printer's name and port, for messages: "Name" (PORT).
     std::string Description() const;
 
 private:

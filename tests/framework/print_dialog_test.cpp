@@ -77,10 +77,30 @@ TEST(CPrintDlg, SpinsStepTheFieldsAndBadMarginsKeepItOpen)
         d.Spin(IDC_PRINT_SCALE_SPIN, 1);
         EXPECT_EQ("10", d.Text(IDC_PRINT_SCALE));
 
-        d.SetText(IDC_PRINT_LEFT_MARGIN, "9");
-        d.Press(IDOK);
-        ASSERT_EQ(1u, app.boxes.size());
-        EXPECT_EQ("Please enter a number between 0 and 8.", app.boxes[0].text);
+        // Each bad field keeps the dialog open with its message; the next
+        // row puts the field before right again.
+        struct BadField {
+            int id;
+            const char* text;
+            const char* good;
+            const char* message;
+        };
+        const BadField bad[] = {
+            {IDC_PRINT_LEFT_MARGIN, "9", "1.00", "Please enter a number between 0 and 8."},
+            {IDC_PRINT_BOTTOM_MARGIN, "-0.25", "0.50", "Please enter a number between 0 and 8."},
+            {IDC_PRINT_TOP_MARGIN, "half", "0.50", "Please enter a number."},
+            {IDC_PRINT_SCALE, "9", "10", "Please enter an integer between 10 and 200."},
+            {IDC_PRINT_SCALE, "201", "10", "Please enter an integer between 10 and 200."},
+        };
+        for (const BadField& field : bad) {
+            SCOPED_TRACE(field.text);
+            const size_t before = app.boxes.size();
+            d.SetText(field.id, field.text);
+            d.Press(IDOK);
+            ASSERT_EQ(before + 1, app.boxes.size());
+            EXPECT_EQ(field.message, app.boxes.back().text);
+            d.SetText(field.id, field.good);
+        }
         d.SetText(IDC_PRINT_LEFT_MARGIN, "2.54");
         d.Press(IDC_PRINT_CHARACTER_WRAP);
         d.Press(IDOK);
