@@ -36,11 +36,12 @@ print_pages() {  # from to
     e2e_key "$main" ctrl+p
     local dialog
     dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
+    # A click puts the caret in a field; End, Shift+Home select its text.
     click_control 1056
-    e2e_key "$dialog" ctrl+a
+    e2e_key "$dialog" End shift+Home
     xdotool type --delay 30 -- "$1"
     click_control 1057
-    e2e_key "$dialog" ctrl+a
+    e2e_key "$dialog" End shift+Home
     xdotool type --delay 30 -- "$2"
     e2e_key "$dialog" Return
     e2e_wait_gone "$dialog" 10
