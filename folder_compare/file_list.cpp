@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <deque>
+#include <numeric>
 
 #include "folder_compare/entry_info_windows.h"
 #include "folder_compare/folder_matching.h"
@@ -21,6 +23,11 @@ namespace {
 // entered either. No real tree comes near it: its paths would be far longer
 // than the ANSI find functions take.
 const size_t kMaxWalkDepth = 256;
+
+// Entries go to a sink in batches of at most this many: small enough that
+// their storage is reused from batch to batch rather than fresh memory each
+// time, large enough that handing over costs nothing per entry.
+const size_t kHandOverBatch = 4096;
 
 class SearchHandle {
 public:
@@ -81,24 +88,50 @@ void FileList::Scan(const std::string& folderPath, bool listFolders, bool recurs
     includeFilter_ = includeFilter;
     // A walk that throws leaves this behind; every scan starts afresh.
     walkPath_.clear();
-    Walk(folderPath, std::string(), false);
+    batchPaths_.clear();
+    batchInfos_.clear();
+    try {
+        Walk(folderPath, std::string(), false);
+    } catch (...) {
+        HandOver();  // what was listed before the walk ended stays listed
+        throw;
+    }
+    HandOver();
 }
 
-void FileList::Append(const std::string& path, const EntryInfo& info)
+void FileList::Append(std::string path, const EntryInfo& info)
 {
-    if (sink_) {
-        sink_->Add(path, info);
+    if (!sink_) {
+        entries_.push_back(std::move(path));
+        infos_.push_back(info);
         return;
     }
-    entries_.push_back(path);
-    infos_.push_back(info);
+    if (batchPaths_.empty()) {
+        batchPaths_.reserve(kHandOverBatch);
+        batchInfos_.reserve(kHandOverBatch);
+    }
+    batchPaths_.push_back(std::move(path));
+    batchInfos_.push_back(info);
+    if (batchPaths_.size() >= kHandOverBatch)
+        HandOver();
+}
+
+void FileList::HandOver()
+{
+    if (!sink_ || batchPaths_.empty())
+        return;
+    sink_->Add(std::move(batchPaths_), std::move(batchInfos_));
+    batchPaths_.clear();
+    batchInfos_.clear();
 }
 
 void FileList::RecordFailure(const Failure& failure)
 {
     failures_.push_back(failure);
-    if (sink_)
+    if (sink_) {
+        HandOver();
         sink_->AddFailure(failure);
+    }
 }
 
 bool FileList::FolderIdentity::operator==(const FolderIdentity& other) const
@@ -141,6 +174,8 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
         return;
     }
 
+    // A folder can take long to list: what came before it goes on first.
+    HandOver();
     const std::string searchSpecification = folderPath + "*";
     WIN32_FIND_DATAA found;
     HANDLE first = FindFirstFileExA(searchSpecification.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
@@ -165,7 +200,10 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
         bool isFolder;
         bool isLink;
     };
-    std::vector<Child> children;
+    // A deque grows without moving what it holds, and the sort orders
+    // indexes: a big folder's entries are written once, which under Wine,
+    // where every fresh page costs a fault, is most of what listing costs.
+    std::deque<Child> children;
     {
         SearchHandle search(first);
         do {
@@ -187,9 +225,15 @@ void FileList::Walk(std::string folderPath, const std::string& relativePrefix, b
         if (systemError != ERROR_NO_MORE_FILES)
             RecordFailure({folderPath, relativePrefix, systemError});
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Child& a, const Child& b) { return CompareNamesIgnoringCase(a.name, b.name) < 0; });
-    for (const Child& child : children) {
+    // Names equal but for letter case keep the order the system gave them.
+    std::vector<uint32_t> order(children.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&children](uint32_t a, uint32_t b) {
+        const int compared = CompareNamesIgnoringCase(children[a].name, children[b].name);
+        return compared != 0 ? compared < 0 : a < b;
+    });
+    for (const uint32_t index : order) {
+        const Child& child = children[index];
         if (stop_.IsSet())
             throw Error{Error::Stopped, std::string(), 0};
         if (!child.isFolder || listFolders_)

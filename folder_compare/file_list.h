@@ -30,10 +30,14 @@ public:
     };
 
     // Where entries and failures go as they are found, instead of
-    // Entries() and Infos(); failures go to Failures() as well.
+    // Entries() and Infos(); failures go to Failures() as well. Entries come
+    // in batches, in listing order; every entry listed before a failure is
+    // handed on before it, and nothing is held back while a folder is being
+    // listed.
     class Sink {
     public:
-        virtual void Add(const std::string& path, const EntryInfo& info) = 0;
+        // Takes the entries: the sink may keep the vectors' storage.
+        virtual void Add(std::vector<std::string>&& paths, std::vector<EntryInfo>&& infos) = 0;
         virtual void AddFailure(const Failure& failure) = 0;
 
     protected:
@@ -77,7 +81,9 @@ private:
         FolderIdentity identity;
     };
 
-    void Append(const std::string& path, const EntryInfo& info);
+    void Append(std::string path, const EntryInfo& info);
+    // Hands the entries found so far to the sink.
+    void HandOver();
     void RecordFailure(const Failure& failure);
     // throughLink: the folder is a link, or lies below one.
     void Walk(std::string folderPath, const std::string& relativePrefix, bool throughLink);
@@ -92,6 +98,9 @@ private:
     std::vector<std::string> entries_;
     std::vector<EntryInfo> infos_;
     std::vector<Failure> failures_;
+    // Entries not yet handed to the sink.
+    std::vector<std::string> batchPaths_;
+    std::vector<EntryInfo> batchInfos_;
     std::vector<WalkedFolder> walkPath_;  // folders being walked, root first
     bool listFolders_ = false;
     bool recurse_ = false;

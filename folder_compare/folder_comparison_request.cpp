@@ -29,11 +29,10 @@ void FolderComparisonRequest::CreateRoots()
 
 FolderItem* FolderComparisonRequest::NewItem()
 {
-    items_.push_back(std::make_unique<FolderItem>());
-    return items_.back().get();
+    return &items_.emplace_back();
 }
 
 void FolderComparisonRequest::Publish(const EntryPair& row)
 {
-    rows_.push_back(std::make_unique<EntryPair>(row));
+    rows_.push_back(row);
 }

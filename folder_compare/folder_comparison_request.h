@@ -1,7 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -63,7 +63,7 @@ public:
     // Appends a row and counts it published.
     void Publish(const EntryPair& row);
     size_t RowCount() const { return rows_.size(); }
-    const EntryPair& Row(size_t index) const { return *rows_[index]; }
+    const EntryPair& Row(size_t index) const { return rows_[index]; }
 
 private:
     ~FolderComparisonRequest();
@@ -71,6 +71,8 @@ private:
     std::atomic<int32_t> references_{1};
     std::mutex lock_;
     FolderItem* roots_[2] = {nullptr, nullptr};
-    std::vector<std::unique_ptr<FolderItem>> items_;
-    std::vector<std::unique_ptr<EntryPair>> rows_;
+    // Deques: what they hold never moves as they grow, and a big comparison's
+    // items and rows come in a few blocks instead of one allocation each.
+    std::deque<FolderItem> items_;
+    std::deque<EntryPair> rows_;
 };

@@ -140,16 +140,18 @@ void CFolderComparisonThread::ListMatchAndPublish(FolderComparisonRequest& reque
 bool CFolderComparisonThread::TakeListed(int side, const std::string& folder, ListingFeeds& feeds, BackgroundScan& scan,
                                          StreamingMatch& match, Side& state, int32_t& errorFlags)
 {
-    ListingFeeds::Batch batch;
-    const bool ended = feeds.Take(side, batch);
+    ListingFeeds::Arrivals arrived;
+    const bool ended = feeds.Take(side, arrived);
     // A folder that could not be listed is known before any entry after it.
-    for (const FileList::Failure& failure : batch.failures)
+    for (const FileList::Failure& failure : arrived.failures)
         state.listing.unread.Add(failure.relative);
-    std::vector<std::string>& paths = match.Paths(side);
-    for (std::string& path : batch.paths)
-        paths.push_back(std::move(path));
-    std::vector<EntryInfo>& infos = state.listing.infos;
-    infos.insert(infos.end(), batch.infos.begin(), batch.infos.end());
+    ListedPaths& paths = match.Paths(side);
+    ListedInfos& infos = state.listing.infos;
+    for (ListingFeeds::Batch& batch : arrived.batches) {
+        for (std::string& path : batch.paths)
+            paths.push_back(std::move(path));
+        infos.insert(infos.end(), batch.infos.begin(), batch.infos.end());
+    }
     if (!ended)
         return true;
 
@@ -175,20 +177,27 @@ bool CFolderComparisonThread::PublishSteps(FolderComparisonRequest& request, con
                                            size_t to, ParentStacks& stacks, std::vector<FolderFailure>& pairFailures,
                                            uint64_t& done)
 {
-    const std::vector<std::string>& first = match.Paths(0);
-    const std::vector<std::string>& second = match.Paths(1);
+    const ListedPaths& first = match.Paths(0);
+    const ListedPaths& second = match.Paths(1);
     const Listing& firstListing = sides[0].listing;
     const Listing& secondListing = sides[1].listing;
 
     // A thorough comparison reads files: the pairs of this round are
     // compared on two threads, ahead of publishing them in order.
+    const bool thorough = settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0;
     std::vector<size_t> pairs;
-    if (settings_.GetInteger(IntegerSlot::PerformThoroughComparison) != 0)
+    if (thorough)
         for (size_t i = from; i < to; ++i)
             if (steps[i].kind == MatchStep::Pair)
                 pairs.push_back(i);
     const auto compareListed = [&](const MatchStep& step, std::vector<char>& readBlocks,
                                    std::vector<FolderFailure>& failures) {
+        // A quick comparison decides on what the listings found: no file is
+        // opened, so no path is built.
+        if (!thorough)
+            return IsFolderPath(first[step.first]) || IsFolderPath(second[step.second])
+                       ? int(PairEqual)
+                       : QuickPairResult(firstListing.infos[step.first], secondListing.infos[step.second]);
         return CompareListedPair(JoinFolderPath(request.firstFolder, first[step.first]),
                                  JoinFolderPath(request.secondFolder, second[step.second]),
                                  firstListing.infos[step.first], secondListing.infos[step.second], readBlocks,

@@ -89,7 +89,7 @@ private:
     // stay in the matching). A search returns an entry's size and times
     // with its name, so the comparison need not look at every entry again.
     struct Listing {
-        std::vector<EntryInfo> infos;
+        ListedInfos infos;
         // The folders of this side that could not be listed.
         UnreadFolders unread;
     };

@@ -156,8 +156,8 @@ BlockKind KindOfBlock(const DiffResults& results, const DiffBlock& block)
     }
 }
 
-std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, const std::vector<std::string>& first,
-                                    const std::vector<std::string>& second)
+template <typename Paths>
+std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, const Paths& first, const Paths& second)
 {
     std::vector<MatchStep> steps;
     uint32_t nextFirst = block.firstStart;
@@ -198,6 +198,10 @@ std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, cons
     }
     return steps;
 }
+
+template std::vector<MatchStep> StepsOfBlock(const DiffBlock&, BlockKind, const std::vector<std::string>&,
+                                             const std::vector<std::string>&);
+template std::vector<MatchStep> StepsOfBlock(const DiffBlock&, BlockKind, const ListedPaths&, const ListedPaths&);
 
 int QuickPairResult(const EntryInfo& first, const EntryInfo& second)
 {

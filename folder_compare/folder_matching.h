@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,8 +74,14 @@ struct MatchStep {
 // The rows of one block, in the order they are published. A changed block
 // interleaves its two sides by depth, so that every folder stays directly
 // followed by its contents.
-std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, const std::vector<std::string>& first,
-                                    const std::vector<std::string>& second);
+template <typename Paths>
+std::vector<MatchStep> StepsOfBlock(const DiffBlock& block, BlockKind kind, const Paths& first, const Paths& second);
+
+// A side's listing as the worker gathers it while the walk goes on: a deque
+// grows without copying what it holds, which for a big tree under Wine saves
+// a fresh page for every page already filled.
+using ListedPaths = std::deque<std::string>;
+using ListedInfos = std::deque<EntryInfo>;
 
 // Result of comparing a pair of entries.
 enum PairResult : int {

@@ -25,11 +25,11 @@ ListingFeeds::ListingFeeds()
     feeds_[1].owner_ = this;
 }
 
-void ListingFeeds::Feed::Add(const std::string& path, const EntryInfo& info)
+void ListingFeeds::Feed::Add(std::vector<std::string>&& paths, std::vector<EntryInfo>&& infos)
 {
+    Batch batch{std::move(paths), std::move(infos)};
     std::lock_guard<std::mutex> guard(owner_->lock_);
-    pending_.paths.push_back(path);
-    pending_.infos.push_back(info);
+    pending_.batches.push_back(std::move(batch));
     owner_->Arrived();
 }
 
@@ -55,12 +55,11 @@ void ListingFeeds::Arrived()
         arrived_.notify_one();
 }
 
-bool ListingFeeds::Take(int side, Batch& into)
+bool ListingFeeds::Take(int side, Arrivals& into)
 {
     std::lock_guard<std::mutex> guard(lock_);
     Feed& feed = feeds_[side];
-    MoveAppend(feed.pending_.paths, into.paths);
-    MoveAppend(feed.pending_.infos, into.infos);
+    MoveAppend(feed.pending_.batches, into.batches);
     MoveAppend(feed.pending_.failures, into.failures);
     return feed.ended_;
 }

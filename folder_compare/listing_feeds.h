@@ -9,21 +9,27 @@
 
 // Carries what the two listings of a folder comparison find, while they
 // walk their trees on threads of their own, to the worker that pairs the
-// entries and publishes rows. Each listing hands over entries one at a time;
-// the worker takes everything that came since its last look at once.
+// entries and publishes rows. Each listing hands over batches of entries;
+// the worker takes every batch that came since its last look at once. The
+// batches are passed on whole, never copied or merged: their storage goes
+// back to the heap for the next ones.
 class ListingFeeds {
 public:
-    // What one side found since the worker last looked.
+    // Entries of one side in listing order; infos[i] belongs to paths[i].
     struct Batch {
         std::vector<std::string> paths;
         std::vector<EntryInfo> infos;
+    };
+    // What one side found since the worker last looked.
+    struct Arrivals {
+        std::vector<Batch> batches;
         std::vector<FileList::Failure> failures;
     };
 
     // The listing's end of one side.
     class Feed : public FileList::Sink {
     public:
-        void Add(const std::string& path, const EntryInfo& info) override;
+        void Add(std::vector<std::string>&& paths, std::vector<EntryInfo>&& infos) override;
         void AddFailure(const FileList::Failure& failure) override;
         // Nothing more will come; the listing may have failed or been stopped.
         void End();
@@ -31,7 +37,7 @@ public:
     private:
         friend class ListingFeeds;
         ListingFeeds* owner_ = nullptr;
-        Batch pending_;
+        Arrivals pending_;
         bool ended_ = false;
     };
 
@@ -43,7 +49,7 @@ public:
 
     // Appends what came on the side since the last take to into's lists.
     // True when the side has ended and into now holds all of it.
-    bool Take(int side, Batch& into);
+    bool Take(int side, Arrivals& into);
     // Waits until either side brings something new or ends, or the time is up.
     void WaitForMore(unsigned milliseconds);
 

@@ -16,8 +16,8 @@ class StreamingMatch {
 public:
     // The listing of a side so far (0 first, 1 second). Append only; each
     // listing must come in the order SortPaths gives.
-    std::vector<std::string>& Paths(int side) { return paths_[side]; }
-    const std::vector<std::string>& Paths(int side) const { return paths_[side]; }
+    ListedPaths& Paths(int side) { return paths_[side]; }
+    const ListedPaths& Paths(int side) const { return paths_[side]; }
     // No more entries will come on this side.
     void End(int side) { ended_[side] = true; }
     bool Ended(int side) const { return ended_[side]; }
@@ -36,7 +36,7 @@ private:
     size_t Settleable(int side) const;
     void FlushRun(std::vector<MatchStep>& steps);
 
-    std::vector<std::string> paths_[2];
+    ListedPaths paths_[2];
     bool ended_[2] = {false, false};
     uint32_t next_[2] = {0, 0};      // first entry not yet looked at
     uint32_t runStart_[2] = {0, 0};  // first entry of the run of unpaired names

@@ -33,7 +33,7 @@ std::vector<MatchStep> StreamedSteps(const Paths& first, const Paths& second, st
     std::vector<MatchStep> steps;
     while (!match.Finished()) {
         const int side = int(random() % 2);
-        Paths& listed = match.Paths(side);
+        ListedPaths& listed = match.Paths(side);
         const size_t more = std::min<size_t>(random() % 4, sources[side]->size() - listed.size());
         listed.insert(listed.end(), sources[side]->begin() + listed.size(),
                       sources[side]->begin() + listed.size() + more);
