@@ -106,10 +106,6 @@ void FileList::Append(std::string path, const EntryInfo& info)
         infos_.push_back(info);
         return;
     }
-    if (batchPaths_.empty()) {
-        batchPaths_.reserve(kHandOverBatch);
-        batchInfos_.reserve(kHandOverBatch);
-    }
     batchPaths_.push_back(std::move(path));
     batchInfos_.push_back(info);
     if (batchPaths_.size() >= kHandOverBatch)
