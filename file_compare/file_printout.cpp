@@ -97,13 +97,19 @@ void CFilePrintout::Begin(HDC printer, HDC screen)
         blocks.push_back(block);
     }
     const uint32_t lineCounts[2] = {results_.GetLineCount(0), results_.GetLineCount(1)};
+    measuringFont_ = nullptr;  // restored with the context below
+    PrintWidthBound certainFit;
+    certainFit.Measure([this, printer](int style, unsigned char byte) {
+        return MeasureCopies(printer, static_cast<PrintBlockKind>(style), byte);
+    });
     pagination_.Paginate(
         blocks, lineCounts, textArea.Height() / lineHeight_, columns_,
         settings_.GetInteger(IntegerSlot::FilePrintWordWrap),
         [this](int side, uint32_t line) { return LineText(side, line); },
         [this, printer](PrintBlockKind style, const std::string& text, uint32_t start, int width) {
             return Fit(printer, style, text, start, width);
-        });
+        },
+        &certainFit);
     RestoreDC(printer, saved);
 }
 
@@ -131,22 +137,41 @@ std::string CFilePrintout::LineText(int side, uint32_t line) const
     return expanded.DisplayText(0, expanded.GetLengthWithoutEnd());
 }
 
+void CFilePrintout::SelectMeasuringFont(HDC dc, PrintBlockKind style) const
+{
+    // Selecting a font into a printer's context is slow; lines come a block,
+    // and so a style, at a time.
+    HFONT font = styleFonts_[static_cast<int>(style)];
+    HGDIOBJ wanted = font ? font : GetStockObject(SYSTEM_FONT);
+    if (wanted != measuringFont_) {
+        SelectObject(dc, wanted);
+        measuringFont_ = wanted;
+    }
+}
+
 int CFilePrintout::Fit(HDC dc, PrintBlockKind style, const std::string& text, uint32_t start, int width) const
 {
-    // Every character is at least a unit wide, so no more than the width can
-    // fit: a long line is never measured whole.
-    const size_t count = std::min<size_t>(text.size() - start, static_cast<size_t>(std::max(width, 0)) + 1);
+    const size_t count = PrintMeasuredCount(text.size() - start, width);
     const std::wstring glyphs = FileTextGlyphs(text.data() + start, static_cast<int>(count));
-    HFONT font = styleFonts_[static_cast<int>(style)];
-    HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(SYSTEM_FONT));
+    SelectMeasuringFont(dc, style);
     // Wine's character placement leaves the fit count unset, so the count
     // comes from the extent call that every system fills in.
     int fits = 0;
     SIZE size{0, 0};
     const BOOL measured =
         GetTextExtentExPointW(dc, glyphs.c_str(), static_cast<int>(glyphs.size()), width, &fits, nullptr, &size);
-    SelectObject(dc, old);
     return measured ? fits : -1;
+}
+
+int CFilePrintout::MeasureCopies(HDC dc, PrintBlockKind style, unsigned char byte) const
+{
+    const std::string copies(PrintWidthBound::kCopies, static_cast<char>(byte));
+    const std::wstring glyphs = FileTextGlyphs(copies.data(), static_cast<int>(copies.size()));
+    SelectMeasuringFont(dc, style);
+    SIZE size{0, 0};
+    const BOOL measured =
+        GetTextExtentExPointW(dc, glyphs.c_str(), static_cast<int>(glyphs.size()), 0, nullptr, nullptr, &size);
+    return measured ? static_cast<int>(size.cx) : -1;
 }
 
 void CFilePrintout::PrintPage(HDC dc, int page) const

@@ -35,7 +35,10 @@ public:
 private:
     PrintPageGeometry Geometry() const;
     std::string LineText(int side, uint32_t line) const;
+    void SelectMeasuringFont(HDC dc, PrintBlockKind style) const;
     int Fit(HDC dc, PrintBlockKind style, const std::string& text, uint32_t start, int width) const;
+    // The width of PrintWidthBound::kCopies of the byte's character.
+    int MeasureCopies(HDC dc, PrintBlockKind style, unsigned char byte) const;
     void DrawHeaderAndFooter(HDC dc, const PrintPageGeometry& page, int pageNumber) const;
     void DrawBody(HDC dc, const PrintRect& margins, size_t record) const;
 
@@ -52,4 +55,5 @@ private:
     int lineHeight_ = 1;
     PrintColumns columns_;
     FilePrintPagination pagination_;
+    mutable HGDIOBJ measuringFont_ = nullptr;  // in the printer's context while paginating
 };

@@ -23,7 +23,7 @@ uint32_t FilePrintPagination::RowsOfPair(const PrintBlock& block, uint32_t pair,
         row.hasLine[side] = shown && pair < block.count[side];
         row.line[side] = block.start[side] + std::min(pair, block.count[side]);
         if (row.hasLine[side])
-            rows = std::max(rows, static_cast<uint32_t>(wrap_[side][row.line[side]].size()));
+            rows = std::max(rows, PieceCount(side, row.line[side]));
     }
     return rows;
 }
@@ -44,13 +44,14 @@ void FilePrintPagination::WalkRows(
             const bool resume = b == from.block && pair == from.pair;
             for (uint32_t r = resume ? from.rowInPair : 0; r < rows; ++r) {
                 for (int side = 0; side < 2; ++side) {
-                    const std::vector<uint32_t>* pieces = row.hasLine[side] ? &wrap_[side][row.line[side]] : nullptr;
-                    row.hasPiece[side] = pieces && r < pieces->size();
+                    const uint32_t line = row.line[side];
+                    const uint32_t pieces = row.hasLine[side] ? PieceCount(side, line) : 0;
+                    row.hasPiece[side] = r < pieces;
                     row.piece[side] = row.hasPiece[side] ? r : 0;
-                    row.pieceStart[side] = row.hasPiece[side] ? (*pieces)[r] : 0;
-                    row.pieceEnd[side] = !row.hasPiece[side]      ? 0
-                                         : r + 1 < pieces->size() ? (*pieces)[r + 1]
-                                                                  : lineLengths_[side][row.line[side]];
+                    row.pieceStart[side] = row.hasPiece[side] ? PieceStart(side, line, r) : 0;
+                    row.pieceEnd[side] = !row.hasPiece[side] ? 0
+                                         : r + 1 < pieces    ? PieceStart(side, line, r + 1)
+                                                             : lineLengths_[side][line];
                 }
                 if (!visit(row, pair, r))
                     return;
@@ -59,9 +60,64 @@ void FilePrintPagination::WalkRows(
     }
 }
 
+uint32_t FilePrintPagination::PieceCount(int side, uint32_t line) const
+{
+    const uint32_t at = wrapped_[side][line];
+    return at == 0 ? 1 : 1 + laterPieces_[side][at];
+}
+
+uint32_t FilePrintPagination::PieceStart(int side, uint32_t line, uint32_t piece) const
+{
+    const uint32_t at = wrapped_[side][line];
+    return piece == 0 || at == 0 ? 0 : laterPieces_[side][at + piece];
+}
+
+std::vector<uint32_t> FilePrintPagination::Pieces(int side, uint32_t line) const
+{
+    std::vector<uint32_t> starts;
+    for (uint32_t piece = 0; piece < PieceCount(side, line); ++piece)
+        starts.push_back(PieceStart(side, line, piece));
+    return starts;
+}
+
+void FilePrintPagination::WrapLines(int side, const std::vector<PrintBlock>& blocks, uint32_t lineCount, int width,
+                                    const PrintLineText& text, const PrintStyledFit& fit,
+                                    const PrintWidthBound* certainFit)
+{
+    wrapped_[side].assign(lineCount + 1, 0);
+    lineLengths_[side].assign(lineCount + 1, 0);
+    laterPieces_[side].assign(1, 0);  // entry 0 stands for "one piece"
+    const bool wraps = (wrapSetting_ & kPrintWrapLines) != 0;
+    for (const PrintBlock& block : blocks) {
+        if ((side == 0 && block.kind == PrintBlockKind::Inserted) ||
+            (side == 1 && block.kind == PrintBlockKind::Removed))
+            continue;
+        const int style = static_cast<int>(block.kind);
+        for (uint32_t i = 0; i < block.count[side] && block.start[side] + i < lineCount; ++i) {
+            const uint32_t line = block.start[side] + i;
+            const std::string lineText = text(side, line);
+            lineLengths_[side][line] = static_cast<uint32_t>(lineText.size());
+            if (!wraps)
+                continue;
+            const std::vector<uint32_t> starts =
+                WrapPrintLine(lineText, wrapSetting_, [&](const std::string& t, uint32_t start) {
+                    const int certain =
+                        certainFit ? certainFit->CertainFit(style, t.data() + start, t.size() - start, width) : -1;
+                    return certain >= 0 ? certain : fit(block.kind, t, start, width);
+                });
+            if (starts.size() < 2)
+                continue;
+            std::vector<uint32_t>& table = laterPieces_[side];
+            wrapped_[side][line] = static_cast<uint32_t>(table.size());
+            table.push_back(static_cast<uint32_t>(starts.size() - 1));
+            table.insert(table.end(), starts.begin() + 1, starts.end());
+        }
+    }
+}
+
 void FilePrintPagination::Paginate(const std::vector<PrintBlock>& blocks, const uint32_t lineCount[2], int rowsPerPage,
                                    const PrintColumns& columns, int wrapSetting, const PrintLineText& text,
-                                   const PrintStyledFit& fit)
+                                   const PrintStyledFit& fit, const PrintWidthBound* certainFit)
 {
     blocks_ = blocks;
     rowsPerPage_ = std::max(rowsPerPage, 1);  // a page too small for a row still prints one
@@ -69,28 +125,9 @@ void FilePrintPagination::Paginate(const std::vector<PrintBlock>& blocks, const 
     pages_.clear();
     changedPages_ = 0;
     blockRows_.assign(blocks.size(), PrintBlockRows{});
-    for (int side = 0; side < 2; ++side) {
-        wrap_[side].assign(lineCount[side] + 1, std::vector<uint32_t>{0});
-        lineLengths_[side].assign(lineCount[side] + 1, 0);
-    }
-
     // Every line is wrapped once, in its block's style, before any row uses it.
-    for (const PrintBlock& block : blocks) {
-        for (int side = 0; side < 2; ++side) {
-            if ((side == 0 && block.kind == PrintBlockKind::Inserted) ||
-                (side == 1 && block.kind == PrintBlockKind::Removed))
-                continue;
-            const int width = columns.TextWidth(side);
-            for (uint32_t i = 0; i < block.count[side] && block.start[side] + i < lineCount[side]; ++i) {
-                const uint32_t line = block.start[side] + i;
-                const std::string lineText = text(side, line);
-                lineLengths_[side][line] = static_cast<uint32_t>(lineText.size());
-                wrap_[side][line] = WrapPrintLine(lineText, wrapSetting, [&](const std::string& t, uint32_t start) {
-                    return fit(block.kind, t, start, width);
-                });
-            }
-        }
-    }
+    for (int side = 0; side < 2; ++side)
+        WrapLines(side, blocks, lineCount[side], columns.TextWidth(side), text, fit, certainFit);
 
     uint32_t row = 0;
     uint32_t lastBlock = UINT32_MAX;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file_compare/print_line_wrap.h"
+#include "file_compare/print_width_bound.h"
 #include "foundation/print_page_geometry.h"
 
 // The pages of a printed file comparison: two columns, the first file's
@@ -71,8 +72,11 @@ using PrintStyledFit = std::function<int(PrintBlockKind style, const std::string
 
 class FilePrintPagination {
 public:
+    // What `certainFit` can tell is not measured; without it every line that
+    // may wrap is.
     void Paginate(const std::vector<PrintBlock>& blocks, const uint32_t lineCount[2], int rowsPerPage,
-                  const PrintColumns& columns, int wrapSetting, const PrintLineText& text, const PrintStyledFit& fit);
+                  const PrintColumns& columns, int wrapSetting, const PrintLineText& text, const PrintStyledFit& fit,
+                  const PrintWidthBound* certainFit = nullptr);
 
     int RowsPerPage() const { return rowsPerPage_; }
     size_t PageCount() const { return pages_.size(); }
@@ -80,7 +84,9 @@ public:
     const std::vector<PrintPageRecord>& Pages() const { return pages_; }
     const std::vector<PrintBlockRows>& BlockRows() const { return blockRows_; }
     // The offsets at which the pieces of a line begin.
-    const std::vector<uint32_t>& Pieces(int side, uint32_t line) const { return wrap_[side][line]; }
+    std::vector<uint32_t> Pieces(int side, uint32_t line) const;
+    uint32_t PieceCount(int side, uint32_t line) const;
+    uint32_t PieceStart(int side, uint32_t line, uint32_t piece) const;
 
     // The record printed as page `page` (from 1): with only the pages that
     // show changes, the page-th of those (the first record when there is
@@ -101,7 +107,14 @@ private:
     std::vector<PrintPageRecord> pages_;
     size_t changedPages_ = 0;
     std::vector<PrintBlockRows> blockRows_;
-    std::vector<std::vector<uint32_t>> wrap_[2];
+    void WrapLines(int side, const std::vector<PrintBlock>& blocks, uint32_t lineCount, int width,
+                   const PrintLineText& text, const PrintStyledFit& fit, const PrintWidthBound* certainFit);
+
+    // Most lines print in one piece: a line's entry in laterPieces_ is 0 for
+    // those; for the others it is where its count of later pieces is kept,
+    // followed by their starts. One flat table, not a vector per line.
+    std::vector<uint32_t> laterPieces_[2];
+    std::vector<uint32_t> wrapped_[2];
     std::vector<uint32_t> lineLengths_[2];
 };
 

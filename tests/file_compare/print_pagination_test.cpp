@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "file_compare/print_line_wrap.h"
 #include "file_compare/print_pagination.h"
+#include "file_compare/print_width_bound.h"
 #include "foundation/print_page_geometry.h"
 #include "foundation/print_preview_layout.h"
 
@@ -130,10 +132,12 @@ protected:
             });
     }
 
-    std::vector<std::string> RowsOfPage(size_t record)
+    std::vector<std::string> RowsOfPage(size_t record) { return RowsOf(pagination, record); }
+
+    std::vector<std::string> RowsOf(const FilePrintPagination& pages, size_t record)
     {
         std::vector<std::string> rows;
-        pagination.ForEachRowOfPage(record, [&](const PrintRow& row, int) {
+        pages.ForEachRowOfPage(record, [&](const PrintRow& row, int) {
             std::string text;
             for (int side = 0; side < 2; ++side) {
                 if (side)
@@ -217,6 +221,151 @@ TEST_F(FilePrintPaginationTest, TwoEmptyFilesStillPrintOnePage)
     EXPECT_EQ(0u, pagination.ChangedPageCount());
     EXPECT_EQ(0, pagination.RecordForPage(1, true));
     EXPECT_TRUE(RowsOfPage(0).empty());
+}
+
+// A proportional font as a printer realises it: whole device units per
+// character, the sum scaled to logical units and rounded, as the system's
+// extent measurement does. Bold (style 2) is a unit wider.
+struct DeviceFont {
+    double scale = 96.0 / 600.0;
+
+    int Advance(int style, unsigned char c) const
+    {
+        const int base = c == 'i' || c == ' ' ? 3 : c == 'W' || c == '@' ? 11 : c >= 0x80 ? 9 : 7;
+        return base + (style == 2 ? 1 : 0);
+    }
+    int Extent(int style, const char* text, size_t length) const
+    {
+        long device = 0;
+        for (size_t i = 0; i < length; ++i)
+            device += Advance(style, static_cast<unsigned char>(text[i]));
+        return static_cast<int>(std::lround(static_cast<double>(device) * scale));
+    }
+    // How many characters from `start` fit: each prefix measured as a whole,
+    // no more of them than the printer's measurement takes.
+    int Fit(int style, const std::string& text, uint32_t start, int width) const
+    {
+        const size_t count = PrintMeasuredCount(text.size() - start, width);
+        size_t fits = 0;
+        while (fits < count && Extent(style, text.data() + start, fits + 1) <= width)
+            ++fits;
+        return static_cast<int>(fits);
+    }
+    PrintWidthBound Bound() const
+    {
+        PrintWidthBound bound;
+        bound.Measure([this](int style, unsigned char byte) {
+            const std::string copies(PrintWidthBound::kCopies, static_cast<char>(byte));
+            return Extent(style, copies.data(), copies.size());
+        });
+        return bound;
+    }
+};
+
+// Lines of every kind of width: short, near a column's edge, long, with wide
+// and narrow characters and bytes past ASCII.
+std::vector<std::string> MixedLines(int count)
+{
+    const char* words[] = {"int", "value", "=", "compute(i);", "WWWW", "iiiiiiii", "@home", "\xE9t\xE9", "x"};
+    std::vector<std::string> lines;
+    unsigned seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned wordCount = (seed >> 16) % 14;
+        std::string line;
+        for (unsigned w = 0; w < wordCount; ++w) {
+            seed = seed * 1103515245u + 12345u;
+            line += words[(seed >> 16) % 9];
+            line += (seed >> 8) % 5 == 0 ? "  " : " ";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(PrintWidthBound, TellsHowMuchFitsOnlyWhereTheMeasurementWouldAgree)
+{
+    for (double scale : {96.0 / 600.0, 96.0 / 300.0, 1.0, 0.37}) {
+        DeviceFont font;
+        font.scale = scale;
+        const PrintWidthBound bound = font.Bound();
+        int told = 0;
+        int asked = 0;
+        for (const std::string& line : MixedLines(150)) {
+            for (int style = 0; style < 4; ++style) {
+                for (int width : {0, 1, 7, 20, 37, 40, 41, 60, 99}) {
+                    for (uint32_t start = 0; start < line.size() || start == 0; start += 5) {
+                        const int certain = bound.CertainFit(style, line.data() + start, line.size() - start, width);
+                        ++asked;
+                        if (certain < 0)
+                            continue;
+                        ++told;
+                        EXPECT_EQ(font.Fit(style, line, start, width), certain)
+                            << "'" << line << "' from " << start << " style " << style << " width " << width
+                            << " scale " << scale;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(told, asked / 2) << scale;  // measuring is the exception
+    }
+
+    // A style whose characters could not be measured is always measured.
+    const DeviceFont font;
+    PrintWidthBound failed;
+    failed.Measure([&](int style, unsigned char byte) {
+        const std::string copies(PrintWidthBound::kCopies, static_cast<char>(byte));
+        return style == 1 && byte == 'q' ? -1 : font.Extent(style, copies.data(), copies.size());
+    });
+    EXPECT_EQ(2, failed.CertainFit(0, "ab", 2, 50));
+    EXPECT_EQ(-1, failed.CertainFit(1, "ab", 2, 50));
+}
+
+TEST_F(FilePrintPaginationTest, WhatTheFontBoundsTellPrintsAsIfMeasured)
+{
+    const DeviceFont font;
+    const PrintWidthBound bound = font.Bound();
+    lines[0] = MixedLines(300);
+    lines[1] = MixedLines(310);
+    lines[1].erase(lines[1].begin(), lines[1].begin() + 10);
+    for (size_t i = 0; i < lines[1].size(); i += 7)
+        lines[1][i] += " and some more";
+    const std::vector<PrintBlock> blocks = {
+        {{0, 0}, {100, 100}, PrintBlockKind::Changed},
+        {{100, 100}, {0, 20}, PrintBlockKind::Inserted},
+        {{100, 120}, {30, 0}, PrintBlockKind::Removed},
+        {{130, 120}, {170, 180}, PrintBlockKind::Unchanged},
+    };
+    const uint32_t counts[2] = {300, 300};
+    for (int wrap : {kPrintWrapLines, kPrintWrapLines | kPrintWrapByCharacter, 0}) {
+        for (int width : {30, 45, 80}) {
+            PrintColumns columns;
+            columns.middle = width;
+            columns.right = 2 * width + PrintColumns::kGutter;
+            const PrintLineText text = [this](int side, uint32_t line) { return lines[side][line]; };
+            int measured = 0;
+            const PrintStyledFit fit = [&](PrintBlockKind style, const std::string& t, uint32_t start, int w) {
+                ++measured;
+                return font.Fit(static_cast<int>(style), t, start, w);
+            };
+            FilePrintPagination every;
+            every.Paginate(blocks, counts, 9, columns, wrap, text, fit);
+            const int measuredEvery = measured;
+            measured = 0;
+            pagination.Paginate(blocks, counts, 9, columns, wrap, text, fit, &bound);
+            if (wrap) {
+                EXPECT_LT(measured, measuredEvery / 2) << width;
+            }
+
+            ASSERT_EQ(every.PageCount(), pagination.PageCount()) << wrap << " " << width;
+            for (int side = 0; side < 2; ++side) {
+                for (uint32_t line = 0; line < 300; ++line)
+                    EXPECT_EQ(every.Pieces(side, line), pagination.Pieces(side, line)) << side << ":" << line;
+            }
+            for (size_t page = 0; page < every.PageCount(); ++page)
+                EXPECT_EQ(RowsOf(every, page), RowsOfPage(page)) << "page " << page;
+        }
+    }
 }
 
 TEST(PrintLinkingFigure, BoxesEachSideAndJoinsThemAcrossTheGutter)
