@@ -106,6 +106,25 @@ HDC CreateDefaultPrinterDC()
     return CreateDCA("WINSPOOL", name, nullptr, nullptr);
 }
 
+// A digest of where every row of every page goes, to compare the layout of
+// two builds: a faster pagination must print the same.
+uint64_t LayoutDigest(const FilePrintPagination& pagination)
+{
+    uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](uint64_t value) { digest = (digest ^ value) * 1099511628211ull; };
+    for (size_t page = 0; page < pagination.PageCount(); ++page) {
+        mix(page);
+        pagination.ForEachRowOfPage(page, [&](const PrintRow& row, int rowOnPage) {
+            mix(static_cast<uint64_t>(rowOnPage) << 32 | row.block);
+            for (int side = 0; side < 2; ++side) {
+                mix(row.hasPiece[side] ? row.line[side] : UINT32_MAX);
+                mix(static_cast<uint64_t>(row.pieceStart[side]) << 32 | row.pieceEnd[side]);
+            }
+        });
+    }
+    return digest;
+}
+
 void ReportTimes(const char* what, const std::vector<double>& times, double target)
 {
     std::printf("%-44s", what);
@@ -172,12 +191,15 @@ int main(int argc, char** argv)
         std::vector<double> beginTimes, recordTimes, playTimes;
         double heldMegabytes = 0;
         size_t pages = 0;
+        uint64_t digest = 0;
         for (int run = 0; run < runs; ++run) {
             const double before = CommittedMegabytes();
             auto printout = std::make_unique<CFilePrintout>(results, settings, "C:\\first.txt", "C:\\second.txt");
             beginTimes.push_back(TimeMs([&] { printout->Begin(printer, screen); }));
             heldMegabytes = CommittedMegabytes() - before;
             pages = printout->Pagination().PageCount();
+            if (run == 0)
+                digest = LayoutDigest(printout->Pagination());
             const int page = std::min(pageNumber, printout->MaximumPage());
             HENHMETAFILE picture = nullptr;
             recordTimes.push_back(TimeMs([&] {
@@ -199,7 +221,8 @@ int main(int argc, char** argv)
             }
             DeleteEnhMetaFile(picture);
         }
-        std::printf("\n%s: %zu pages, printout holds %.1f MB\n", wrap.name, pages, heldMegabytes);
+        std::printf("\n%s: %zu pages (layout digest %016llx), printout holds %.1f MB\n", wrap.name, pages,
+                    static_cast<unsigned long long>(digest), heldMegabytes);
         ReportTimes("  begin printing (fonts, pagination)", beginTimes, 2000);
         char what[64];
         std::snprintf(what, sizeof what, "  record page %d (metafile)", std::min(pageNumber, static_cast<int>(pages)));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/diff_results.h"
-#include "engine/expanded_line.h"
 #include "foundation/file_text_glyphs.h"
 #include "foundation/gdi_fonts.h"
 #include "options/settings_store.h"
@@ -14,19 +13,6 @@ namespace {
 
 constexpr char kHeaderFont[] = "10.Arial";
 constexpr char kHeaderIntroduction[] = "Lumaro file comparison between:\n";
-
-// How the lines of a printout are prepared: as the panels show them, with
-// the options of the moment.
-class PrintLineSettings : public ExpandedLineSettings {
-public:
-    explicit PrintLineSettings(const CSettingsStore& settings) : settings_(settings) {}
-    bool ExpandTabs() const override { return settings_.GetInteger(IntegerSlot::ExpandTabs) != 0; }
-    int32_t ExpandTabsTo() const override { return settings_.GetInteger(IntegerSlot::ExpandTabsTo); }
-    bool HideCRLF() const override { return true; }
-
-private:
-    const CSettingsStore& settings_;
-};
 
 PrintBlockKind KindOf(const DiffResults& results, const DiffBlock& block)
 {
@@ -65,6 +51,8 @@ void CFilePrintout::Begin(HDC printer, HDC screen)
     lineNumbers_ = settings_.GetInteger(IntegerSlot::FilePrintShowLineNumbers) != 0;
     onlyPagesWithChanges_ = settings_.GetInteger(IntegerSlot::PrintOnlyPagesWithChanges) != 0;
     textScale_ = settings_.GetInteger(IntegerSlot::FilePrintTextScale);
+    tabs_.expand = settings_.GetInteger(IntegerSlot::ExpandTabs) != 0;
+    tabs_.width = settings_.GetInteger(IntegerSlot::ExpandTabsTo);
 
     headerFont_ = CreateFontFromDescription(screen, kHeaderFont, 100);
     for (int style = 0; style < 4; ++style) {
@@ -105,7 +93,7 @@ void CFilePrintout::Begin(HDC printer, HDC screen)
     pagination_.Paginate(
         blocks, lineCounts, textArea.Height() / lineHeight_, columns_,
         settings_.GetInteger(IntegerSlot::FilePrintWordWrap),
-        [this](int side, uint32_t line) { return LineText(side, line); },
+        [this](int side, uint32_t line, std::string& text) { LineText(side, line, text); },
         [this, printer](PrintBlockKind style, const std::string& text, uint32_t start, int width) {
             return Fit(printer, style, text, start, width);
         },
@@ -129,12 +117,9 @@ void CFilePrintout::PrepareDC(HDC dc) const
     MapScreenOntoPrinter(dc, resolution_);
 }
 
-std::string CFilePrintout::LineText(int side, uint32_t line) const
+void CFilePrintout::LineText(int side, uint32_t line, std::string& text) const
 {
-    PrintLineSettings lineSettings(settings_);
-    ExpandedLine expanded(lineSettings);
-    expanded.SetLine(static_cast<int>(line), results_.GetLineText(side, line), results_.GetLineLength(side, line));
-    return expanded.DisplayText(0, expanded.GetLengthWithoutEnd());
+    MakePrintLineText(results_.GetLineText(side, line), results_.GetLineLength(side, line), tabs_, text);
 }
 
 void CFilePrintout::SelectMeasuringFont(HDC dc, PrintBlockKind style) const
@@ -206,6 +191,7 @@ void CFilePrintout::DrawBody(HDC dc, const PrintRect& margins, size_t record) co
     HPEN pen = CreatePen(PS_SOLID, 1, static_cast<COLORREF>(settings_.GetInteger(IntegerSlot::LinkingLinesFgnd)));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    std::string text;
     const uint32_t lastBlock = pagination_.ForEachRowOfPage(record, [&](const PrintRow& row, int rowOnPage) {
         const int style = static_cast<int>(row.kind);
         SelectObject(dc, styleFonts_[style] ? styleFonts_[style] : GetStockObject(SYSTEM_FONT));
@@ -223,7 +209,7 @@ void CFilePrintout::DrawBody(HDC dc, const PrintRect& margins, size_t record) co
                 RECT numberRect{columnLeft, top, columnRight, top + lineHeight_};
                 DrawTextW(dc, number.c_str(), static_cast<int>(number.size()), &numberRect, format);
             }
-            const std::string text = LineText(side, row.line[side]);
+            LineText(side, row.line[side], text);
             // Drawn no further than the column can show.
             const uint32_t length = std::min<uint32_t>(row.pieceEnd[side] - row.pieceStart[side],
                                                        static_cast<uint32_t>(columns_.TextWidth(side) + 1));

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "file_compare/print_line_text.h"
 #include "file_compare/print_pagination.h"
 #include "foundation/print_page_geometry.h"
 
@@ -34,7 +35,8 @@ public:
 
 private:
     PrintPageGeometry Geometry() const;
-    std::string LineText(int side, uint32_t line) const;
+    // As the panels show the line, read from the settings at Begin.
+    void LineText(int side, uint32_t line, std::string& text) const;
     void SelectMeasuringFont(HDC dc, PrintBlockKind style) const;
     int Fit(HDC dc, PrintBlockKind style, const std::string& text, uint32_t start, int width) const;
     // The width of PrintWidthBound::kCopies of the byte's character.
@@ -50,6 +52,7 @@ private:
     bool lineNumbers_ = false;
     bool onlyPagesWithChanges_ = false;
     int textScale_ = 100;
+    PrintTabs tabs_;
     HFONT headerFont_ = nullptr;
     HFONT styleFonts_[4] = {nullptr, nullptr, nullptr, nullptr};
     int lineHeight_ = 1;

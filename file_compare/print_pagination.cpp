@@ -88,6 +88,7 @@ void FilePrintPagination::WrapLines(int side, const std::vector<PrintBlock>& blo
     lineLengths_[side].assign(lineCount + 1, 0);
     laterPieces_[side].assign(1, 0);  // entry 0 stands for "one piece"
     const bool wraps = (wrapSetting_ & kPrintWrapLines) != 0;
+    std::string lineText;
     for (const PrintBlock& block : blocks) {
         if ((side == 0 && block.kind == PrintBlockKind::Inserted) ||
             (side == 1 && block.kind == PrintBlockKind::Removed))
@@ -95,9 +96,12 @@ void FilePrintPagination::WrapLines(int side, const std::vector<PrintBlock>& blo
         const int style = static_cast<int>(block.kind);
         for (uint32_t i = 0; i < block.count[side] && block.start[side] + i < lineCount; ++i) {
             const uint32_t line = block.start[side] + i;
-            const std::string lineText = text(side, line);
-            lineLengths_[side][line] = static_cast<uint32_t>(lineText.size());
-            if (!wraps)
+            text(side, line, lineText);
+            const auto length = static_cast<uint32_t>(lineText.size());
+            lineLengths_[side][line] = length;
+            // Most lines fit whole.
+            if (!wraps || (certainFit &&
+                           certainFit->CertainFit(style, lineText.data(), length, width) == static_cast<int>(length)))
                 continue;
             const std::vector<uint32_t> starts =
                 WrapPrintLine(lineText, wrapSetting_, [&](const std::string& t, uint32_t start) {

@@ -64,8 +64,8 @@ struct PrintPageRecord {
     bool changes = false;  // shows part of a difference
 };
 
-// A line's display text, by side and line number.
-using PrintLineText = std::function<std::string(int side, uint32_t line)>;
+// A line's display text, by side and line number, into `text`.
+using PrintLineText = std::function<void(int side, uint32_t line, std::string& text)>;
 // How many characters of the text from `start` fit into `width` in the
 // style's font; -1 when the measurement failed.
 using PrintStyledFit = std::function<int(PrintBlockKind style, const std::string& text, uint32_t start, int width)>;

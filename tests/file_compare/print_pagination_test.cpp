@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/expanded_line.h"
+#include "file_compare/print_line_text.h"
 #include "file_compare/print_line_wrap.h"
 #include "file_compare/print_pagination.h"
 #include "file_compare/print_width_bound.h"
@@ -48,6 +50,39 @@ TEST(WrapPrintLine, CutsLinesIntoPieces)
     // A failed measurement leaves the rest of the line in one piece.
     EXPECT_EQ(std::vector<uint32_t>{0},
               WrapPrintLine("abcdefghijklmnop", word, [](const std::string&, uint32_t) { return -1; }));
+}
+
+class TabSettings : public ExpandedLineSettings {
+public:
+    TabSettings(bool expand, int32_t width) : expand_(expand), width_(width) {}
+    bool ExpandTabs() const override { return expand_; }
+    int32_t ExpandTabsTo() const override { return width_; }
+    bool HideCRLF() const override { return true; }
+
+private:
+    bool expand_;
+    int32_t width_;
+};
+
+TEST(MakePrintLineText, ShowsTheLineAsThePanelsDo)
+{
+    const std::string raws[] = {
+        "",           "\r\n",          "plain\r\n",      "no end",           "\tlead\r\n",           "a\tb\t\tc\n",
+        "1234567\tx", "12345678\ty\r", "tail tab\t\r\n", "cr\rinside\r\r\n", "\t\t\t\t\t\t\t\t\t\n", "\n\r",
+    };
+    std::string text = "left over";
+    for (const bool expand : {true, false}) {
+        for (const int32_t width : {8, 4, 1, 0, -3, 255}) {
+            const TabSettings settings(expand, width);
+            for (const std::string& raw : raws) {
+                ExpandedLine expanded(settings);
+                expanded.SetLine(0, raw.data(), static_cast<uint32_t>(raw.size()));
+                MakePrintLineText(raw.data(), static_cast<uint32_t>(raw.size()), PrintTabs{expand, width}, text);
+                EXPECT_EQ(expanded.DisplayText(0, expanded.GetLengthWithoutEnd()), text)
+                    << "'" << raw << "' expand " << expand << " width " << width;
+            }
+        }
+    }
 }
 
 TEST(PrintPageGeometry, MapsThePrinterToScreenUnitsInsideTheMargins)
@@ -126,7 +161,8 @@ protected:
         columns.right = 2 * width + PrintColumns::kGutter;
         columns.middle = width;
         pagination.Paginate(
-            blocks, counts, rowsPerPage, columns, wrap, [this](int side, uint32_t line) { return lines[side][line]; },
+            blocks, counts, rowsPerPage, columns, wrap,
+            [this](int side, uint32_t line, std::string& text) { text = lines[side][line]; },
             [](PrintBlockKind, const std::string& text, uint32_t start, int w) {
                 return std::min(w, static_cast<int>(text.size() - start));
             });
@@ -342,7 +378,7 @@ TEST_F(FilePrintPaginationTest, WhatTheFontBoundsTellPrintsAsIfMeasured)
             PrintColumns columns;
             columns.middle = width;
             columns.right = 2 * width + PrintColumns::kGutter;
-            const PrintLineText text = [this](int side, uint32_t line) { return lines[side][line]; };
+            const PrintLineText text = [this](int side, uint32_t line, std::string& text) { text = lines[side][line]; };
             int measured = 0;
             const PrintStyledFit fit = [&](PrintBlockKind style, const std::string& t, uint32_t start, int w) {
                 ++measured;
