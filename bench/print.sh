@@ -5,7 +5,10 @@
 # printer's device context and played into a screen-sized bitmap, target
 # 50 ms), with the memory the printout holds. Prints every run and the medians.
 #
-# Usage: bench/print.sh [runs [lines [page]]]       (defaults 5, 1000000, 5000)
+# Usage: bench/print.sh [runs [lines [page [text-scale [line-numbers]]]]]
+#   (defaults 5, 1000000, 5000, 100 %, 0: the settings' defaults). Each wrap
+#   setting also prints a digest of the whole layout: two builds that print
+#   the same show the same digests.
 #   Builds Release x86_64 (mingw-w64) into build/bench-win64 with
 #   -DLUMARO_WINDOWS_BENCH=ON, gives that tree's Wine prefix a PostScript
 #   printer that prints into a file, starts an Xvfb of its own and runs

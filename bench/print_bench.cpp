@@ -4,7 +4,8 @@
 // on the printer's context, and played into a screen-sized bitmap. Run by
 // bench/print.sh under Wine, on the prefix's PostScript file printer.
 //
-// Usage: print_bench [runs] [lines] [page]        (defaults 5, 1000000, 5000)
+// Usage: print_bench [runs] [lines] [page] [text scale %] [line numbers 0/1]
+//   (defaults 5, 1000000, 5000, 100, 0: the settings' defaults)
 #include <windows.h>
 #include <psapi.h>
 #include <winspool.h>
@@ -144,6 +145,8 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
     const int pageNumber = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5000;
+    const int textScale = argc > 4 ? std::max(10, std::atoi(argv[4])) : 100;
+    const bool lineNumbers = argc > 5 && std::atoi(argv[5]) != 0;
 
     HDC printer = CreateDefaultPrinterDC();
     if (!printer) {
@@ -188,6 +191,8 @@ int main(int argc, char** argv)
     for (const auto& wrap : wraps) {
         CSettingsStore settings;
         settings.SetInteger(IntegerSlot::FilePrintWordWrap, wrap.setting);
+        settings.SetInteger(IntegerSlot::FilePrintTextScale, textScale);
+        settings.SetInteger(IntegerSlot::FilePrintShowLineNumbers, lineNumbers ? 1 : 0);
         std::vector<double> beginTimes, recordTimes, playTimes;
         double heldMegabytes = 0;
         size_t pages = 0;
