@@ -86,13 +86,15 @@ void CFilePrintout::Begin(HDC printer, HDC screen)
     }
     const uint32_t lineCounts[2] = {results_.GetLineCount(0), results_.GetLineCount(1)};
     measuringFont_ = nullptr;  // restored with the context below
+    const int wrapSetting = settings_.GetInteger(IntegerSlot::FilePrintWordWrap);
     PrintWidthBound certainFit;
-    certainFit.Measure([this, printer](int style, unsigned char byte) {
-        return MeasureCopies(printer, static_cast<PrintBlockKind>(style), byte);
-    });
+    if (wrapSetting & kPrintWrapLines) {  // without wrapping nothing is measured
+        certainFit.Measure([this, printer](int style, unsigned char byte) {
+            return MeasureCopies(printer, static_cast<PrintBlockKind>(style), byte);
+        });
+    }
     pagination_.Paginate(
-        blocks, lineCounts, textArea.Height() / lineHeight_, columns_,
-        settings_.GetInteger(IntegerSlot::FilePrintWordWrap),
+        blocks, lineCounts, textArea.Height() / lineHeight_, columns_, wrapSetting,
         [this](int side, uint32_t line, std::string& text) { LineText(side, line, text); },
         [this, printer](PrintBlockKind style, const std::string& text, uint32_t start, int width) {
             return Fit(printer, style, text, start, width);

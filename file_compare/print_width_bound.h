@@ -35,7 +35,8 @@ public:
 
 private:
     bool measured_[kStyles] = {false, false, false, false};
-    // Per character, bounds of its width in 1/kCopies units.
-    uint32_t upper_[kStyles][256] = {};
-    uint32_t lower_[kStyles][256] = {};
+    // Per character, its measured copies: its width in 1/kCopies units, give
+    // or take one.
+    uint32_t extent_[kStyles][256] = {};
+    uint32_t widest_[kStyles] = {0, 0, 0, 0};
 };
