@@ -6,14 +6,16 @@
 # 50 ms), with the memory the printout holds. Prints every run and the medians.
 #
 # Usage: bench/print.sh [runs [lines [page [text-scale [line-numbers]]]]]
-#   (defaults 5, 1000000, 5000, 100 %, 0: the settings' defaults). Each wrap
+#   (defaults 5, 1000000, 5000, and the settings' defaults: 100 %, numbers on). Each wrap
 #   setting also prints a digest of the whole layout: two builds that print
 #   the same show the same digests.
 #   Builds Release x86_64 (mingw-w64) into build/bench-win64 with
 #   -DLUMARO_WINDOWS_BENCH=ON, gives that tree's Wine prefix a PostScript
 #   printer that prints into a file, starts an Xvfb of its own and runs
 #   print_bench under wine64.
-# Environment: BENCH_WIN_BUILD_DIR overrides build/bench-win64.
+# Environment: BENCH_WIN_BUILD_DIR overrides build/bench-win64;
+#   PRINT_BENCH_SHOT='Z:\tmp\page.bmp' (a Windows path) saves the played page
+#   of the first run to look at.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

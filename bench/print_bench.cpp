@@ -5,7 +5,7 @@
 // bench/print.sh under Wine, on the prefix's PostScript file printer.
 //
 // Usage: print_bench [runs] [lines] [page] [text scale %] [line numbers 0/1]
-//   (defaults 5, 1000000, 5000, 100, 0: the settings' defaults)
+//   (defaults 5, 1000000, 5000, and the settings' defaults: 100 %, numbers on)
 #include <windows.h>
 #include <psapi.h>
 #include <winspool.h>
@@ -98,6 +98,38 @@ double PeakMegabytes()
     return static_cast<double>(counters.PeakPagefileUsage) / (1024.0 * 1024.0);
 }
 
+// The played page as a 24-bit BMP.
+bool SaveBitmap(HDC memory, HBITMAP bitmap, int width, int height, const char* path)
+{
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof info;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    info.biCompression = BI_RGB;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<size_t>(stride) * static_cast<size_t>(height));
+    // GetDIBits wants the bitmap out of every context.
+    HBITMAP unselected = CreateCompatibleBitmap(memory, 1, 1);
+    HGDIOBJ old = SelectObject(memory, unselected);
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+              DIB_RGB_COLORS);
+    SelectObject(memory, old);
+    DeleteObject(unselected);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info;
+    header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
+    FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(&header, sizeof header, 1, file) == 1 &&
+                         std::fwrite(&info, sizeof info, 1, file) == 1 &&
+                         std::fwrite(pixels.data(), 1, pixels.size(), file) == pixels.size();
+    return std::fclose(file) == 0 && written;
+}
+
 HDC CreateDefaultPrinterDC()
 {
     char name[512];
@@ -146,7 +178,7 @@ int main(int argc, char** argv)
     const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000000;
     const int pageNumber = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5000;
     const int textScale = argc > 4 ? std::max(10, std::atoi(argv[4])) : 100;
-    const bool lineNumbers = argc > 5 && std::atoi(argv[5]) != 0;
+    const int lineNumbers = argc > 5 ? std::atoi(argv[5]) : -1;  // -1: the settings' default
 
     HDC printer = CreateDefaultPrinterDC();
     if (!printer) {
@@ -192,7 +224,8 @@ int main(int argc, char** argv)
         CSettingsStore settings;
         settings.SetInteger(IntegerSlot::FilePrintWordWrap, wrap.setting);
         settings.SetInteger(IntegerSlot::FilePrintTextScale, textScale);
-        settings.SetInteger(IntegerSlot::FilePrintShowLineNumbers, lineNumbers ? 1 : 0);
+        if (lineNumbers >= 0)
+            settings.SetInteger(IntegerSlot::FilePrintShowLineNumbers, lineNumbers ? 1 : 0);
         std::vector<double> beginTimes, recordTimes, playTimes;
         double heldMegabytes = 0;
         size_t pages = 0;
@@ -215,15 +248,9 @@ int main(int argc, char** argv)
             }));
             FillRect(memory, &sheet, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
             playTimes.push_back(TimeMs([&] { PlayEnhMetaFile(memory, picture, &sheet); }));
-            if (run == 0 && wrap.setting == 3 && std::getenv("PRINT_BENCH_SHOT")) {
-                // What page 5,000 looks like, for a person to check.
-                HDC shot = GetDC(nullptr);
-                BitBlt(shot, 0, 0, screenWidth, screenHeight, memory, 0, 0, SRCCOPY);
-                ReleaseDC(nullptr, shot);
-                std::printf("page drawn on the screen; sleeping for a screenshot\n");
-                std::fflush(stdout);
-                Sleep(3000);
-            }
+            const char* shot = std::getenv("PRINT_BENCH_SHOT");
+            if (run == 0 && wrap.setting == 3 && shot)
+                SaveBitmap(memory, bitmap, screenWidth, screenHeight, shot);  // for a person to look at
             DeleteEnhMetaFile(picture);
         }
         std::printf("\n%s: %zu pages (layout digest %016llx), printout holds %.1f MB\n", wrap.name, pages,
