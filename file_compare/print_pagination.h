@@ -100,6 +100,8 @@ private:
     void WalkRows(const PrintPageRecord& from,
                   const std::function<bool(const PrintRow&, uint32_t pair, uint32_t rowInPair)>& row) const;
     uint32_t RowsOfPair(const PrintBlock& block, uint32_t pair, PrintRow& row) const;
+    void WrapLines(int side, const std::vector<PrintBlock>& blocks, uint32_t lineCount, int width,
+                   const PrintLineText& text, const PrintStyledFit& fit, const PrintWidthBound* certainFit);
 
     std::vector<PrintBlock> blocks_;
     int rowsPerPage_ = 1;
@@ -107,14 +109,12 @@ private:
     std::vector<PrintPageRecord> pages_;
     size_t changedPages_ = 0;
     std::vector<PrintBlockRows> blockRows_;
-    void WrapLines(int side, const std::vector<PrintBlock>& blocks, uint32_t lineCount, int width,
-                   const PrintLineText& text, const PrintStyledFit& fit, const PrintWidthBound* certainFit);
-
-    // Most lines print in one piece: a line's entry in laterPieces_ is 0 for
-    // those; for the others it is where its count of later pieces is kept,
-    // followed by their starts. One flat table, not a vector per line.
-    std::vector<uint32_t> laterPieces_[2];
+    // Most lines print in one piece: a line's entry in wrapped_ is 0 for
+    // those; for the others it is where in laterPieces_ its count of later
+    // pieces is kept, followed by their starts. One flat table for all lines,
+    // not a vector per line.
     std::vector<uint32_t> wrapped_[2];
+    std::vector<uint32_t> laterPieces_[2];
     std::vector<uint32_t> lineLengths_[2];
 };
 
