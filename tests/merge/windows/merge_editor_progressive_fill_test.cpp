@@ -25,13 +25,8 @@
 
 namespace {
 
-// Distinct fonts, effects and colours, so that a line in a wrong style or
-// a style left switched on shows.
-const char* const kFonts[kMergeStyleCount] = {
-    "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,700,0,0,0,0,3,2,1,49,Courier New",
-    "-13,0,0,0,700,1,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,400,0,1,0,0,3,2,1,34,Arial",
-    "-11,0,0,0,400,0,0,1,0,3,2,1,18,Times New Roman", "-16,0,0,0,700,1,1,0,0,3,2,1,49,Courier New"};
-const COLORREF kColours[kMergeStyleCount] = {0x000000, 0x808080, 0x0000FF, 0x008000, 0xFF0000, 0x00A0A0};
+const char* const* const kFonts = kDistinctMergeFonts;
+const COLORREF* const kColours = kDistinctMergeColours;
 
 // lines lines; from firstChange on every 50th differs between the files.
 std::string LongText(int lines, int firstChange, bool second)
@@ -130,15 +125,7 @@ protected:
 
     void SetUp() override
     {
-        const StringSlot fontSlots[3] = {StringSlot::UnchangedMergeFont, StringSlot::ChangedMergeFont,
-                                         StringSlot::InsertedRemovedMergeFont};
-        const IntegerSlot colourSlots[3] = {IntegerSlot::UnchangedMergeFgnd, IntegerSlot::ChangedMergeFgnd,
-                                            IntegerSlot::InsertedRemovedMergeFgnd};
-        for (int style = 0; style < kMergeStyleCount; ++style) {
-            services_.settings.SetString(MergeOption(fontSlots[style / 2], style % 2), kFonts[style]);
-            services_.settings.SetInteger(MergeOption(colourSlots[style / 2], style % 2),
-                                          static_cast<int32_t>(kColours[style]));
-        }
+        SetDistinctMergeStyles(services_.settings);
         ASSERT_TRUE(window_.Open(600, 400));
         view_ = window_.view;
         document_ = window_.document;

@@ -65,3 +65,22 @@ bool PumpUntilFilled(const CFileMergeView& view, DWORD timeoutMs)
     }
     return true;
 }
+
+const char* const kDistinctMergeFonts[kMergeStyleCount] = {
+    "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,700,0,0,0,0,3,2,1,49,Courier New",
+    "-13,0,0,0,700,1,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,400,0,1,0,0,3,2,1,34,Arial",
+    "-11,0,0,0,400,0,0,1,0,3,2,1,18,Times New Roman", "-16,0,0,0,700,1,1,0,0,3,2,1,49,Courier New"};
+const COLORREF kDistinctMergeColours[kMergeStyleCount] = {0x000000, 0x808080, 0x0000FF, 0x008000, 0xFF0000, 0x00A0A0};
+
+void SetDistinctMergeStyles(CSettingsStore& settings)
+{
+    const StringSlot fontSlots[3] = {StringSlot::UnchangedMergeFont, StringSlot::ChangedMergeFont,
+                                     StringSlot::InsertedRemovedMergeFont};
+    const IntegerSlot colourSlots[3] = {IntegerSlot::UnchangedMergeFgnd, IntegerSlot::ChangedMergeFgnd,
+                                        IntegerSlot::InsertedRemovedMergeFgnd};
+    for (int style = 0; style < kMergeStyleCount; ++style) {
+        settings.SetString(MergeOption(fontSlots[style / 2], style % 2), kDistinctMergeFonts[style]);
+        settings.SetInteger(MergeOption(colourSlots[style / 2], style % 2),
+                            static_cast<int32_t>(kDistinctMergeColours[style]));
+    }
+}

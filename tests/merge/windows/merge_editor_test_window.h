@@ -5,6 +5,7 @@
 
 #include "engine/diff_results.h"
 #include "merge/merge_editor_source.h"
+#include "merge/merge_rtf_styles.h"
 #include "merge/merge_selection.h"
 #include "options/settings_store.h"
 #include "shell/common/application_services.h"
@@ -57,6 +58,13 @@ public:
     FrameWindow* frame = nullptr;
     CFileMergeView* view = nullptr;
 };
+
+// Six styles that differ in font, effects and colour, so that a line in a
+// wrong style, or a style left switched on, shows.
+extern const char* const kDistinctMergeFonts[kMergeStyleCount];
+extern const COLORREF kDistinctMergeColours[kMergeStyleCount];
+// Makes them the merge editor's styles in `settings`.
+void SetDistinctMergeStyles(CSettingsStore& settings);
 
 // Dispatches the messages waiting in this thread's queue.
 void PumpMessages();

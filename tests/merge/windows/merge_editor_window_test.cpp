@@ -211,20 +211,9 @@ std::vector<LineLook> ReadLines(HWND edit)
 // afterwards: same text, same format on every character, same tab stops.
 TEST_F(MergeEditorWindowTest, RunsOfOneStyleLookLikeAFormatPerLine)
 {
-    const char* fonts[kMergeStyleCount] = {
-        "-11,0,0,0,400,0,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,700,0,0,0,0,3,2,1,49,Courier New",
-        "-13,0,0,0,700,1,0,0,0,3,2,1,49,Courier New",     "-11,0,0,0,400,0,1,0,0,3,2,1,34,Arial",
-        "-11,0,0,0,400,0,0,1,0,3,2,1,18,Times New Roman", "-16,0,0,0,700,1,1,0,0,3,2,1,49,Courier New"};
-    const COLORREF colours[kMergeStyleCount] = {0x000000, 0x808080, 0x0000FF, 0x008000, 0xFF0000, 0x00A0A0};
-    const StringSlot fontSlots[3] = {StringSlot::UnchangedMergeFont, StringSlot::ChangedMergeFont,
-                                     StringSlot::InsertedRemovedMergeFont};
-    const IntegerSlot colourSlots[3] = {IntegerSlot::UnchangedMergeFgnd, IntegerSlot::ChangedMergeFgnd,
-                                        IntegerSlot::InsertedRemovedMergeFgnd};
-    for (int style = 0; style < kMergeStyleCount; ++style) {
-        services_.settings.SetString(MergeOption(fontSlots[style / 2], style % 2), fonts[style]);
-        services_.settings.SetInteger(MergeOption(colourSlots[style / 2], style % 2),
-                                      static_cast<int32_t>(colours[style]));
-    }
+    SetDistinctMergeStyles(services_.settings);
+    const char* const* fonts = kDistinctMergeFonts;
+    const COLORREF* colours = kDistinctMergeColours;
     // Runs of several lines in one style, a run across a block with nothing
     // chosen, one-line runs, both sides of a changed block, tabs and the
     // characters RTF escapes.
