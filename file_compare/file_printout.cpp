@@ -96,8 +96,8 @@ void CFilePrintout::Begin(HDC printer, HDC screen)
     pagination_.Paginate(
         blocks, lineCounts, textArea.Height() / lineHeight_, columns_, wrapSetting,
         [this](int side, uint32_t line, std::string& text) { LineText(side, line, text); },
-        [this, printer](PrintBlockKind style, const std::string& text, uint32_t start, int width) {
-            return Fit(printer, style, text, start, width);
+        [this, printer](PrintBlockKind style, const std::string& text, uint32_t start, size_t count, int width) {
+            return Fit(printer, style, text.data() + start, count, width);
         },
         &certainFit);
     RestoreDC(printer, saved);
@@ -136,10 +136,9 @@ void CFilePrintout::SelectMeasuringFont(HDC dc, PrintBlockKind style) const
     }
 }
 
-int CFilePrintout::Fit(HDC dc, PrintBlockKind style, const std::string& text, uint32_t start, int width) const
+int CFilePrintout::Fit(HDC dc, PrintBlockKind style, const char* text, size_t count, int width) const
 {
-    const size_t count = PrintMeasuredCount(text.size() - start, width);
-    const std::wstring glyphs = FileTextGlyphs(text.data() + start, static_cast<int>(count));
+    const std::wstring glyphs = FileTextGlyphs(text, static_cast<int>(count));
     SelectMeasuringFont(dc, style);
     // Wine's character placement leaves the fit count unset, so the count
     // comes from the extent call that every system fills in.

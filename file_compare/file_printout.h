@@ -38,7 +38,7 @@ private:
     // As the panels show the line, read from the settings at Begin.
     void LineText(int side, uint32_t line, std::string& text) const;
     void SelectMeasuringFont(HDC dc, PrintBlockKind style) const;
-    int Fit(HDC dc, PrintBlockKind style, const std::string& text, uint32_t start, int width) const;
+    int Fit(HDC dc, PrintBlockKind style, const char* text, size_t count, int width) const;
     // The width of PrintWidthBound::kCopies of the byte's character.
     int MeasureCopies(HDC dc, PrintBlockKind style, unsigned char byte) const;
     void DrawHeaderAndFooter(HDC dc, const PrintPageGeometry& page, int pageNumber) const;

@@ -105,9 +105,11 @@ void FilePrintPagination::WrapLines(int side, const std::vector<PrintBlock>& blo
                 continue;
             const std::vector<uint32_t> starts =
                 WrapPrintLine(lineText, wrapSetting_, [&](const std::string& t, uint32_t start) {
+                    size_t measure = PrintMeasuredCount(t.size() - start, width);
                     const int certain =
-                        certainFit ? certainFit->CertainFit(style, t.data() + start, t.size() - start, width) : -1;
-                    return certain >= 0 ? certain : fit(block.kind, t, start, width);
+                        certainFit ? certainFit->CertainFit(style, t.data() + start, t.size() - start, width, &measure)
+                                   : -1;
+                    return certain >= 0 ? certain : fit(block.kind, t, start, measure, width);
                 });
             if (starts.size() < 2)
                 continue;

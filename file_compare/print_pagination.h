@@ -66,9 +66,11 @@ struct PrintPageRecord {
 
 // A line's display text, by side and line number, into `text`.
 using PrintLineText = std::function<void(int side, uint32_t line, std::string& text)>;
-// How many characters of the text from `start` fit into `width` in the
-// style's font; -1 when the measurement failed.
-using PrintStyledFit = std::function<int(PrintBlockKind style, const std::string& text, uint32_t start, int width)>;
+// How many of the `count` characters of the text from `start` fit into
+// `width` in the style's font; -1 when the measurement failed. The count
+// reaches at least one character that does not fit, when there is one.
+using PrintStyledFit =
+    std::function<int(PrintBlockKind style, const std::string& text, uint32_t start, size_t count, int width)>;
 
 class FilePrintPagination {
 public:

@@ -24,11 +24,13 @@ void PrintWidthBound::Measure(const std::function<int(int style, unsigned char b
     }
 }
 
-int PrintWidthBound::CertainFit(int style, const char* text, size_t length, int width) const
+int PrintWidthBound::CertainFit(int style, const char* text, size_t length, int width, size_t* measure) const
 {
+    const size_t count = PrintMeasuredCount(length, width);
+    if (measure)
+        *measure = count;
     if (style < 0 || style >= kStyles || !measured_[style] || width < 0)
         return -1;
-    const size_t count = PrintMeasuredCount(length, width);
     // A character's true width is within one unit of its copies' extent, so
     // the i characters of a prefix are within i units of their extents' sum;
     // the prefix's own measurement is within a unit of its true width.
@@ -44,7 +46,18 @@ int PrintWidthBound::CertainFit(int style, const char* text, size_t length, int 
             continue;
         // Widths only add up, so the first character that does not fit ends
         // the count.
-        return sum >= overflows + (i + 1) ? static_cast<int>(i) : -1;
+        if (sum >= overflows + (i + 1))
+            return static_cast<int>(i);
+        // In doubt: the measurement need go no further than the first
+        // character that certainly does not fit.
+        for (size_t j = i + 1; j < count && measure; ++j) {
+            sum += extent[static_cast<unsigned char>(text[j])];
+            if (sum >= overflows + (j + 1)) {
+                *measure = j + 1;
+                break;
+            }
+        }
+        return -1;
     }
     return static_cast<int>(count);
 }

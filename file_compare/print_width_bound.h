@@ -30,8 +30,9 @@ public:
 
     // How many of the `length` characters of `text` fit into `width` as the
     // measurement would find (at most PrintMeasuredCount of them), or -1 when
-    // only measuring can tell.
-    int CertainFit(int style, const char* text, size_t length, int width) const;
+    // only measuring can tell; then `measure` receives how many characters
+    // the measuring needs: up to the first that certainly does not fit.
+    int CertainFit(int style, const char* text, size_t length, int width, size_t* measure = nullptr) const;
 
 private:
     bool measured_[kStyles] = {false, false, false, false};

@@ -163,8 +163,8 @@ protected:
         pagination.Paginate(
             blocks, counts, rowsPerPage, columns, wrap,
             [this](int side, uint32_t line, std::string& text) { text = lines[side][line]; },
-            [](PrintBlockKind, const std::string& text, uint32_t start, int w) {
-                return std::min(w, static_cast<int>(text.size() - start));
+            [](PrintBlockKind, const std::string&, uint32_t, size_t count, int w) {
+                return std::min(w, static_cast<int>(count));
             });
     }
 
@@ -278,10 +278,10 @@ struct DeviceFont {
         return static_cast<int>(std::lround(static_cast<double>(device) * scale));
     }
     // How many characters from `start` fit: each prefix measured as a whole,
-    // no more of them than the printer's measurement takes.
-    int Fit(int style, const std::string& text, uint32_t start, int width) const
+    // no more of them than the printer's measurement takes, or `count`.
+    int Fit(int style, const std::string& text, uint32_t start, int width, size_t count = SIZE_MAX) const
     {
-        const size_t count = PrintMeasuredCount(text.size() - start, width);
+        count = std::min(count, PrintMeasuredCount(text.size() - start, width));
         size_t fits = 0;
         while (fits < count && Extent(style, text.data() + start, fits + 1) <= width)
             ++fits;
@@ -331,10 +331,16 @@ TEST(PrintWidthBound, TellsHowMuchFitsOnlyWhereTheMeasurementWouldAgree)
             for (int style = 0; style < 4; ++style) {
                 for (int width : {0, 1, 7, 20, 37, 40, 41, 60, 99}) {
                     for (uint32_t start = 0; start < line.size() || start == 0; start += 5) {
-                        const int certain = bound.CertainFit(style, line.data() + start, line.size() - start, width);
+                        size_t measure = 0;
+                        const int certain =
+                            bound.CertainFit(style, line.data() + start, line.size() - start, width, &measure);
                         ++asked;
-                        if (certain < 0)
+                        if (certain < 0) {
+                            // Measuring no further than it says finds the same.
+                            EXPECT_EQ(font.Fit(style, line, start, width), font.Fit(style, line, start, width, measure))
+                                << "'" << line << "' from " << start << " style " << style << " width " << width;
                             continue;
+                        }
                         ++told;
                         EXPECT_EQ(font.Fit(style, line, start, width), certain)
                             << "'" << line << "' from " << start << " style " << style << " width " << width
@@ -380,9 +386,10 @@ TEST_F(FilePrintPaginationTest, WhatTheFontBoundsTellPrintsAsIfMeasured)
             columns.right = 2 * width + PrintColumns::kGutter;
             const PrintLineText text = [this](int side, uint32_t line, std::string& text) { text = lines[side][line]; };
             int measured = 0;
-            const PrintStyledFit fit = [&](PrintBlockKind style, const std::string& t, uint32_t start, int w) {
+            const PrintStyledFit fit = [&](PrintBlockKind style, const std::string& t, uint32_t start, size_t count,
+                                           int w) {
                 ++measured;
-                return font.Fit(static_cast<int>(style), t, start, w);
+                return font.Fit(static_cast<int>(style), t, start, w, count);
             };
             FilePrintPagination every;
             every.Paginate(blocks, counts, 9, columns, wrap, text, fit);
