@@ -29,29 +29,33 @@ void ListingFeeds::Feed::Add(std::vector<std::string>&& paths, std::vector<Entry
 {
     Batch batch{std::move(paths), std::move(infos)};
     std::lock_guard<std::mutex> guard(owner_->lock_);
+    pendingEntries_ += batch.paths.size();
     pending_.batches.push_back(std::move(batch));
-    owner_->Arrived();
+    owner_->Arrived(pendingEntries_ >= kWakeEntries);
 }
 
 void ListingFeeds::Feed::AddFailure(const FileList::Failure& failure)
 {
     std::lock_guard<std::mutex> guard(owner_->lock_);
     pending_.failures.push_back(failure);
-    owner_->Arrived();
+    owner_->Arrived(false);
 }
 
 void ListingFeeds::Feed::End()
 {
     std::lock_guard<std::mutex> guard(owner_->lock_);
     ended_ = true;
-    owner_->Arrived();
+    owner_->Arrived(true);
 }
 
-void ListingFeeds::Arrived()
+void ListingFeeds::Arrived(bool wake)
 {
     news_ = true;
-    // Only a worker that sleeps is woken: most entries arrive while it works.
-    if (waiting_)
+    // Only a worker that sleeps is woken, and only for a full batch or a
+    // listing's end: what else comes waits for its next look, at most its
+    // wait's timeout later. A tree hands over at every folder, and under
+    // Wine each wake-up is a round trip to its server.
+    if (waiting_ && wake)
         arrived_.notify_one();
 }
 
@@ -60,6 +64,7 @@ bool ListingFeeds::Take(int side, Arrivals& into)
     std::lock_guard<std::mutex> guard(lock_);
     Feed& feed = feeds_[side];
     MoveAppend(feed.pending_.batches, into.batches);
+    feed.pendingEntries_ = 0;
     MoveAppend(feed.pending_.failures, into.failures);
     return feed.ended_;
 }

@@ -38,6 +38,7 @@ public:
         friend class ListingFeeds;
         ListingFeeds* owner_ = nullptr;
         Arrivals pending_;
+        size_t pendingEntries_ = 0;
         bool ended_ = false;
     };
 
@@ -50,11 +51,15 @@ public:
     // Appends what came on the side since the last take to into's lists.
     // True when the side has ended and into now holds all of it.
     bool Take(int side, Arrivals& into);
-    // Waits until either side brings something new or ends, or the time is up.
+    // Waits until either side brings a full batch or ends, or the time is up;
+    // returns at once when anything came since the last wait.
     void WaitForMore(unsigned milliseconds);
 
 private:
-    void Arrived();
+    // Entries that wake a sleeping worker at once.
+    static constexpr size_t kWakeEntries = 4096;
+
+    void Arrived(bool wake);
 
     std::mutex lock_;
     std::condition_variable arrived_;
