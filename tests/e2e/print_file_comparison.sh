@@ -8,11 +8,10 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup print_file_comparison
+source "$(dirname "$0")/../../tools/e2e/print_tests.sh"
 key='HKCU\Software\Ostrel\Lumaro\1.0'
 
-mkdir -p "$WINEPREFIX/drive_c/print"
-ps="$WINEPREFIX/drive_c/print/out.ps"
-e2e_wine "$E2E_ADD_PRINTER" 'C:\print\out.ps' >/dev/null || e2e_fail "could not add the test printer"
+add_test_printer
 
 # 300 lines; changes near the start and the end only, so that the middle
 # pages show none; line 150 is 400 characters of words.
@@ -26,38 +25,19 @@ for side in a b; do
     done >"$side.txt"
 done
 
-e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - ')
-# Compared once the first panel stands on the first change.
-deadline=$(e2e_deadline 30)
-until [ "$(e2e_windows lumaro.exe | awk -F'\t' '$8 == 1110 && $4 == 1 { print $9; exit }')" = 5 ]; do
-    e2e_before "$deadline" || e2e_fail "the comparison did not finish"
-    sleep "$E2E_POLL"
-done
+open_file_comparison 5
 
-click_control() {  # control id of the print dialog
-    local geometry x y w h
-    geometry=$(e2e_windows lumaro.exe | awk -F'\t' -v id="$1" '$8 == id && $4 == 1 { print $6; exit }')
-    [ -n "$geometry" ] || e2e_fail "no control $1 in the print dialog"
-    IFS=, read -r x y w h <<<"$geometry"
-    xdotool mousemove $((x + 8)) $((y + h / 2)) click 1
-    sleep 0.3
-}
 # Ctrl+P, clicks on the dialog's controls, then Print (Enter); waits for the
 # PostScript.
 print_with() {  # control ids to click
     rm -f "$ps"
     e2e_key "$main" ctrl+p
-    local dialog id deadline
+    local dialog id
     dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
     for id in "$@"; do click_control "$id"; done
     [ -z "${SHOT:-}" ] || e2e_screenshot "$E2E_SHOTS/$SHOT"
     e2e_key "$dialog" Return
-    deadline=$(e2e_deadline 60)
-    until [ -s "$ps" ] && grep -q '%%EOF' "$ps"; do
-        e2e_before "$deadline" || e2e_fail "nothing printed into $ps"
-        sleep "$E2E_POLL"
-    done
+    wait_for_printout
 }
 pages_text() { ps2ascii "$ps" 2>/dev/null; }
 page_total() { grep -c '^%%Page:' "$ps"; }

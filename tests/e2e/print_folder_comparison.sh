@@ -6,11 +6,10 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup print_folder_comparison
+source "$(dirname "$0")/../../tools/e2e/print_tests.sh"
 [ -n "${E2E_WINDOW_MESSAGE:-}" ] || e2e_fail "E2E_WINDOW_MESSAGE is not set"
 
-mkdir -p "$WINEPREFIX/drive_c/print"
-ps="$WINEPREFIX/drive_c/print/out.ps"
-e2e_wine "$E2E_ADD_PRINTER" 'C:\print\out.ps' >/dev/null || e2e_fail "could not add the test printer"
+add_test_printer
 
 cd "$E2E_TMP"
 mkdir -p one/sub/deep two/sub/deep one/hidden_inside two/hidden_inside one/only_first
@@ -51,11 +50,7 @@ rows=$(list_rows)
 e2e_key "$folder" ctrl+p
 dialog=$(e2e_wait_toplevel --title '^Print$' --class '#32770' --timeout 20)
 e2e_key "$dialog" Return
-deadline=$(e2e_deadline 60)
-until [ -s "$ps" ] && grep -q '%%EOF' "$ps"; do
-    e2e_before "$deadline" || e2e_fail "nothing printed into $ps"
-    sleep "$E2E_POLL"
-done
+wait_for_printout
 text=$(ps2ascii "$ps" 2>/dev/null)
 gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m -r80 -sOutputFile="$E2E_SHOTS/print_folder_comparison-page%d.png" "$ps"
 

@@ -6,31 +6,15 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup print_page_range_beyond_end
+source "$(dirname "$0")/../../tools/e2e/print_tests.sh"
 
-mkdir -p "$WINEPREFIX/drive_c/print"
-ps="$WINEPREFIX/drive_c/print/out.ps"
-spool="$WINEPREFIX/drive_c/windows/system32/spool/printers"
-e2e_wine "$E2E_ADD_PRINTER" 'C:\print\out.ps' >/dev/null || e2e_fail "could not add the test printer"
+add_test_printer
 
 cd "$E2E_TMP"
 for i in $(seq 1 200); do echo "line $i of the file"; done >a.txt
 sed 's/^line 5 of the file$/changed line 5/' a.txt >b.txt
-e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - ')
-deadline=$(e2e_deadline 30)
-until [ "$(e2e_windows lumaro.exe | awk -F'\t' '$8 == 1110 && $4 == 1 { print $9; exit }')" = 5 ]; do
-    e2e_before "$deadline" || e2e_fail "the comparison did not finish"
-    sleep "$E2E_POLL"
-done
+open_file_comparison 5
 
-click_control() {  # control id of the print dialog
-    local geometry x y w h
-    geometry=$(e2e_windows lumaro.exe | awk -F'\t' -v id="$1" '$8 == id && $4 == 1 { print $6; exit }')
-    [ -n "$geometry" ] || e2e_fail "no control $1 in the print dialog"
-    IFS=, read -r x y w h <<<"$geometry"
-    xdotool mousemove $((x + 8)) $((y + h / 2)) click 1
-    sleep 0.3
-}
 # Ctrl+P, the page range typed into the dialog, then Print (Enter).
 print_pages() {  # from to
     e2e_key "$main" ctrl+p
@@ -46,19 +30,11 @@ print_pages() {  # from to
     e2e_key "$dialog" Return
     e2e_wait_gone "$dialog" 10
 }
-wait_printed() {
-    local deadline
-    deadline=$(e2e_deadline 60)
-    until [ -s "$ps" ] && grep -q '%%EOF' "$ps"; do
-        e2e_before "$deadline" || e2e_fail "nothing printed into $ps"
-        sleep "$E2E_POLL"
-    done
-}
 page_total() { grep -c '^%%Page:' "$ps"; }
 
 # All pages first, to learn how many there are.
 print_pages 1 End
-wait_printed
+wait_for_printout
 pages=$(page_total)
 [ "$pages" -ge 3 ] || e2e_fail "expected at least 3 pages, got $pages"
 before=$(md5sum <"$ps")
@@ -87,6 +63,6 @@ expect_nothing_printed 3 2 \
 # Partly beyond the end: the last two pages.
 rm -f "$ps"
 print_pages $((pages - 1)) $((pages + 5))
-wait_printed
+wait_for_printout
 e2e_assert_eq 2 "$(page_total)" "pages printed from $((pages - 1)) to $((pages + 5))"
 grep -q "Page $pages of $pages" <<<"$(ps2ascii "$ps" 2>/dev/null)" || e2e_fail "the last page is not printed"

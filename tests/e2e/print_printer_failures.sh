@@ -7,22 +7,14 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup print_printer_failures
+source "$(dirname "$0")/../../tools/e2e/print_tests.sh"
 
-mkdir -p "$WINEPREFIX/drive_c/print"
-ps="$WINEPREFIX/drive_c/print/out.ps"
-spool="$WINEPREFIX/drive_c/windows/system32/spool/printers"
-e2e_wine "$E2E_ADD_PRINTER" 'C:\print\out.ps' >/dev/null || e2e_fail "could not add the test printer"
+add_test_printer
 
 cd "$E2E_TMP"
 for i in $(seq 1 120); do echo "line $i of the file"; done >a.txt
 sed 's/^line 5 of the file$/changed line 5/' a.txt >b.txt
-e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - ')
-deadline=$(e2e_deadline 30)
-until [ "$(e2e_windows lumaro.exe | awk -F'\t' '$8 == 1110 && $4 == 1 { print $9; exit }')" = 5 ]; do
-    e2e_before "$deadline" || e2e_fail "the comparison did not finish"
-    sleep "$E2E_POLL"
-done
+open_file_comparison 5
 
 print_all() {
     e2e_key "$main" ctrl+p
@@ -59,9 +51,5 @@ expect_failure "ending the document" print-failed-to-end.png
 # Sound again: the same window prints.
 mkdir -p "$WINEPREFIX/drive_c/print"
 print_all
-deadline=$(e2e_deadline 60)
-until [ -s "$ps" ] && grep -q '%%EOF' "$ps"; do
-    e2e_before "$deadline" || e2e_fail "nothing printed into $ps after the failures"
-    sleep "$E2E_POLL"
-done
+wait_for_printout "after the failures"
 grep -q 'changed line 5' <<<"$(ps2ascii "$ps" 2>/dev/null)" || e2e_fail "the printout after the failures lacks its text"

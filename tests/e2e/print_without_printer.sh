@@ -6,9 +6,9 @@
 set -euo pipefail
 source "$(dirname "$0")/../../tools/e2e/harness.sh"
 e2e_setup print_without_printer
+source "$(dirname "$0")/../../tools/e2e/print_tests.sh"
 [ -n "${E2E_WINDOW_MESSAGE:-}" ] || e2e_fail "E2E_WINDOW_MESSAGE is not set"
 no_printer='No printer is installed.'
-spool="$WINEPREFIX/drive_c/windows/system32/spool/printers"
 
 # The prefix is a copy of the template, which no test gives a printer; the
 # host's printers (through CUPS) would show here too.
@@ -18,13 +18,7 @@ e2e_assert_eq 0 "$printers" "printers in the prefix"
 cd "$E2E_TMP"
 for i in $(seq 1 40); do echo "line $i"; done >a.txt
 sed 's/^line 7$/line seven/' a.txt >b.txt
-e2e_start_lumaro /NoSplash a.txt b.txt
-main=$(e2e_wait_main_frame 30 '^Lumaro - ')
-deadline=$(e2e_deadline 30)
-until [ "$(e2e_windows lumaro.exe | awk -F'\t' '$8 == 1110 && $4 == 1 { print $9; exit }')" = 7 ]; do
-    e2e_before "$deadline" || e2e_fail "the comparison did not finish"
-    sleep "$E2E_POLL"
-done
+open_file_comparison 7
 
 # The box of ours, and no other dialog beside it (neither our print dialog
 # nor the system's printer setup); answered with Enter.
